@@ -1,0 +1,193 @@
+#include "VxStringGrid.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr const char* kVersion = "1.0.0.1";
+constexpr const char* kRangeErrorText = "Invalid Column/Row specification";
+
+std::size_t EntryIndex(int col, int row, int stride)
+{
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(stride) + static_cast<std::size_t>(col);
+}
+
+// Half as much again, so a store filled a column or a row at a time is reallocated only a
+// logarithmic number of times.
+int GrownCapacity(int current, int needed)
+{
+    const std::int64_t grown = std::int64_t{current} + current / 2;
+    return static_cast<int>(std::clamp<std::int64_t>(grown, needed, std::numeric_limits<int>::max()));
+}
+
+// Grows one store to at least columns x rows: its width and height become exactly what is asked
+// (never less than before); the block behind them grows only when they outrun it. Entries keep
+// their column and row, new entries are null, and a failure leaves everything as it was.
+template <typename Entry, typename Capacity>
+void GrowStore(Entry*& block, int& width, int& height, Capacity& capacity, int columns, int rows)
+{
+    if (columns <= width && rows <= height)
+        return;
+    const int newWidth = std::max(width, columns);
+    const int newHeight = std::max(height, rows);
+    if (newWidth <= capacity.Columns && newHeight <= capacity.Rows) {
+        // Entries beyond the width and height are kept null, so the room is ready as it is.
+        width = newWidth;
+        height = newHeight;
+        return;
+    }
+
+    Capacity grown = capacity;
+    if (newWidth > capacity.Columns)
+        grown.Columns = capacity.Columns == 0 ? newWidth : GrownCapacity(capacity.Columns, newWidth);
+    if (newHeight > capacity.Rows)
+        grown.Rows = capacity.Rows == 0 ? newHeight : GrownCapacity(capacity.Rows, newHeight);
+
+    std::size_t entries = 0;
+    std::size_t bytes = 0;
+    if (__builtin_mul_overflow(static_cast<std::size_t>(grown.Columns), static_cast<std::size_t>(grown.Rows), &entries) ||
+        __builtin_mul_overflow(entries, sizeof(Entry), &bytes))
+        throw EOutOfMemory();
+    auto* grownBlock = static_cast<Entry*>(std::calloc(std::max<std::size_t>(entries, 1), sizeof(Entry)));
+    if (grownBlock == nullptr)
+        throw EOutOfMemory();
+
+    for (int row = 0; row < height; ++row)
+        std::memcpy(grownBlock + EntryIndex(0, row, grown.Columns), block + EntryIndex(0, row, capacity.Columns),
+                    static_cast<std::size_t>(width) * sizeof(Entry));
+    std::free(block);
+    block = grownBlock;
+    width = newWidth;
+    height = newHeight;
+    capacity = grown;
+}
+
+}
+
+VEvEvozevUduv::VEvEvozevUduv(TComponent* AOwner) : TStringGrid(AOwner)
+{
+    SetDefaultDrawing(true);
+    ExtendCellDrawingOptions(ColCount(), RowCount());
+    ExtendCellDataArray(ColCount(), RowCount());
+}
+
+VEvEvozevUduv::~VEvEvozevUduv()
+{
+    std::free(CellDefinitions);
+    std::free(CellData);
+    CellDefinitions = nullptr;
+    CellDefinitionsWidth = 0;
+    CellDefinitionsHeight = 0;
+}
+
+AnsiString VEvEvozevUduv::GetVersion() const
+{
+    return kVersion;
+}
+
+void VEvEvozevUduv::CheckCell(int ACol, int ARow) const
+{
+    // Negative coordinates are refused too: they would index outside the stores.
+    if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount())
+        throw ERangeError(kRangeErrorText);
+}
+
+void VEvEvozevUduv::SetCellData(int ACol, int ARow, void* Data)
+{
+    CheckCell(ACol, ARow);
+    ExtendCellDataArray(ACol + 1, ARow + 1);
+    CellData[EntryIndex(ACol, ARow, CellDataCapacity.Columns)] = Data;
+}
+
+void* VEvEvozevUduv::GetCellData(int ACol, int ARow) const
+{
+    CheckCell(ACol, ARow);
+    if (ACol >= CellDataWidth || ARow >= CellDataHeight)
+        return nullptr;
+    return CellData[EntryIndex(ACol, ARow, CellDataCapacity.Columns)];
+}
+
+void VEvEvozevUduv::AssignCellDefinition(int ACol, int ARow, TVXGridCellDefinition* Definition)
+{
+    CheckCell(ACol, ARow);
+    if (Definition != nullptr)
+        references_.ReserveOneMore();
+    ExtendCellDrawingOptions(ACol + 1, ARow + 1);
+
+    TVXGridCellDefinition*& entry = CellDefinitions[EntryIndex(ACol, ARow, CellDefinitionsCapacity.Columns)];
+    if (entry != nullptr) {
+        references_.Remove(entry, ACol, ARow);
+        --definedEntries_;
+    }
+    entry = Definition;
+    if (Definition != nullptr) {
+        references_.Add(Definition, ACol, ARow);
+        ++definedEntries_;
+    }
+
+    DrawCell(ACol, ARow, CellRect(ACol, ARow), TGridDrawState());
+}
+
+TVXGridCellDefinition* VEvEvozevUduv::GetCellDefinition(int ACol, int ARow) const
+{
+    CheckCell(ACol, ARow);
+    if (ACol >= CellDefinitionsWidth || ARow >= CellDefinitionsHeight)
+        return nullptr;
+    return CellDefinitions[EntryIndex(ACol, ARow, CellDefinitionsCapacity.Columns)];
+}
+
+int VEvEvozevUduv::CellDefinitionReferences(const TVXGridCellDefinition* Definition) const
+{
+    const std::int64_t count =
+        Definition != nullptr
+            ? references_.Count(Definition)
+            : std::int64_t{CellDefinitionsWidth} * CellDefinitionsHeight - definedEntries_;
+    return static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max()));
+}
+
+void VEvEvozevUduv::UnlinkCellDefinition(const TVXGridCellDefinition* Definition)
+{
+    std::int64_t remaining = Definition != nullptr ? references_.Count(Definition) : 0;
+    if (remaining == 0)
+        return;
+    definedEntries_ -= remaining;
+
+    const int stride = CellDefinitionsCapacity.Columns;
+    const TDefinitionReferences::Place place = references_.KnownPlace(Definition);
+    if (remaining == 1 && place.Known()) {
+        CellDefinitions[EntryIndex(place.Col, place.Row, stride)] = nullptr;
+    } else {
+        for (int row = 0; row < CellDefinitionsHeight && remaining > 0; ++row) {
+            TVXGridCellDefinition** entries = CellDefinitions + EntryIndex(0, row, stride);
+            for (int col = 0; col < CellDefinitionsWidth && remaining > 0; ++col) {
+                if (entries[col] == Definition) {
+                    entries[col] = nullptr;
+                    --remaining;
+                }
+            }
+        }
+    }
+    references_.Forget(Definition);
+}
+
+void VEvEvozevUduv::ExtendCellDrawingOptions(int Columns, int Rows)
+{
+    GrowStore(CellDefinitions, CellDefinitionsWidth, CellDefinitionsHeight, CellDefinitionsCapacity, Columns, Rows);
+}
+
+void VEvEvozevUduv::ExtendCellDataArray(int Columns, int Rows)
+{
+    GrowStore(CellData, CellDataWidth, CellDataHeight, CellDataCapacity, Columns, Rows);
+}
+
+namespace Vxstringgrid {
+
+void Register()
+{
+    RegisterComponents("ViZedo", {VX_CLASSID(VEvEvozevUduv)});
+}
+
+}

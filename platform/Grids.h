@@ -1,0 +1,185 @@
+#pragma once
+
+// The grid family: TCustomGrid keeps the model (counts, fixed counts, default sizes, selection,
+// current cell, scroll position) and paints by calling DrawCell for every visible cell;
+// TCustomDrawGrid raises events for drawing and selecting; TStringGrid adds a text per cell.
+
+#include "Controls.h"
+
+#include <cstdint>
+#include <unordered_map>
+
+class EInvalidGridOperation : public Exception {
+public:
+    using Exception::Exception;
+};
+
+enum TGridOption {
+    goFixedVertLine,
+    goFixedHorzLine,
+    goVertLine,
+    goHorzLine,
+    goRangeSelect,
+    goDrawFocusSelected,
+    goRowSizing,
+    goColSizing,
+    goRowMoving,
+    goColMoving,
+    goEditing,
+    goTabs,
+    goRowSelect,
+    goAlwaysShowEditor,
+    goThumbTracking
+};
+using TGridOptions = Set<TGridOption, goFixedVertLine, goThumbTracking>;
+
+// Selected is bit 0, focused bit 1, fixed bit 2, all in one byte.
+enum TGridDrawStates { gdSelected, gdFocused, gdFixed };
+using TGridDrawState = Set<TGridDrawStates, gdSelected, gdFixed>;
+static_assert(sizeof(TGridDrawState) == 1);
+
+struct TGridCoord {
+    int X = 0;
+    int Y = 0;
+    friend bool operator==(const TGridCoord&, const TGridCoord&) = default;
+};
+
+// A block of cells, corners included, with Left <= Right and Top <= Bottom.
+struct TGridRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    friend bool operator==(const TGridRect&, const TGridRect&) = default;
+};
+
+class TCustomGrid : public TCustomControl {
+public:
+    explicit TCustomGrid(TComponent* AOwner);
+    ~TCustomGrid() override;
+
+    // A count below 1 becomes 1; a fixed count that would not stay below the new count is lowered
+    // to one less than it first.
+    int ColCount() const { return colCount_; }
+    void SetColCount(int Value);
+    int RowCount() const { return rowCount_; }
+    void SetRowCount(int Value);
+    // Raises EInvalidGridOperation, changing nothing, when the fixed count would not stay below
+    // the count or would be negative.
+    int FixedCols() const { return fixedCols_; }
+    void SetFixedCols(int Value);
+    int FixedRows() const { return fixedRows_; }
+    void SetFixedRows(int Value);
+
+    // Sizes are kept as given; layout treats a negative size as 0.
+    int DefaultColWidth() const { return defaultColWidth_; }
+    void SetDefaultColWidth(int Value);
+    int DefaultRowHeight() const { return defaultRowHeight_; }
+    void SetDefaultRowHeight(int Value);
+    int GridLineWidth() const { return gridLineWidth_; }
+    void SetGridLineWidth(int Value);
+
+    bool DefaultDrawing() const { return defaultDrawing_; }
+    void SetDefaultDrawing(bool Value);
+    TGridOptions Options() const { return options_; }
+    void SetOptions(TGridOptions Value);
+    TColor Color() const { return color_; }
+    void SetColor(TColor Value);
+    TColor FixedColor() const { return fixedColor_; }
+    void SetFixedColor(TColor Value);
+
+    // The current cell. Moving it asks SelectCell first; a refusal leaves it where it was. A cell
+    // outside the scrollable part raises EInvalidGridOperation.
+    int Col() const { return current_.X; }
+    void SetCol(int Value);
+    int Row() const { return current_.Y; }
+    void SetRow(int Value);
+    // Sets the block from its top left corner (the anchor) to its bottom right (the current cell).
+    TGridRect Selection() const;
+    void SetSelection(const TGridRect& Value);
+
+    // The first scrollable column and row shown.
+    int LeftCol() const { return leftCol_; }
+    void SetLeftCol(int Value);
+    int TopRow() const { return topRow_; }
+    void SetTopRow(int Value);
+    // Scrollable columns (rows) shown completely, counted from LeftCol (TopRow).
+    int VisibleColCount() const;
+    int VisibleRowCount() const;
+
+    // The cell's rectangle in client coordinates, cut at the client area's right and bottom
+    // edges; empty when no part of the cell is shown.
+    TRect CellRect(int ACol, int ARow) const;
+
+    // Calls DrawCell once for every cell that shows, fixed ones included, with its draw state.
+    void Paint() override;
+
+protected:
+    virtual void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) = 0;
+    virtual bool SelectCell(int ACol, int ARow);
+    virtual void InvalidateCell(int ACol, int ARow);
+
+private:
+    void MoveCurrent(int ACol, int ARow);
+    void KeepPositionsInRange();
+    bool IsScrollableCell(int ACol, int ARow) const;
+
+    int colCount_ = 5;
+    int rowCount_ = 5;
+    int fixedCols_ = 1;
+    int fixedRows_ = 1;
+    int defaultColWidth_ = 64;
+    int defaultRowHeight_ = 24;
+    int gridLineWidth_ = 1;
+    bool defaultDrawing_ = true;
+    TGridOptions options_{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect};
+    TColor color_ = clWindow;
+    TColor fixedColor_ = clBtnFace;
+    TGridCoord current_{1, 1};
+    TGridCoord anchor_{1, 1};
+    int leftCol_ = 1;
+    int topRow_ = 1;
+};
+
+using TDrawCellEvent = Closure<void(TObject* Sender, int ACol, int ARow, const TRect& Rect, TGridDrawState State)>;
+using TSelectCellEvent = Closure<void(TObject* Sender, int ACol, int ARow, bool& CanSelect)>;
+
+class TCustomDrawGrid : public TCustomGrid {
+public:
+    using TCustomGrid::TCustomGrid;
+
+    TDrawCellEvent OnDrawCell;
+    TSelectCellEvent OnSelectCell;
+
+protected:
+    // Raises OnDrawCell when it is assigned.
+    void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
+    // True unless OnSelectCell sets CanSelect to false.
+    bool SelectCell(int ACol, int ARow) override;
+};
+
+class TDrawGrid : public TCustomDrawGrid {
+public:
+    using TCustomDrawGrid::TCustomDrawGrid;
+};
+
+// Texts are kept only for cells that have one, so a grid of millions of rows with a few texts
+// costs next to nothing. Texts of cells outside the current counts stay and come back when the
+// counts grow again.
+class TStringGrid : public TDrawGrid {
+public:
+    using TDrawGrid::TDrawGrid;
+
+    AnsiString Cells(int ACol, int ARow) const;
+    void SetCells(int ACol, int ARow, const AnsiString& Value);
+
+protected:
+    // With DefaultDrawing, writes the cell's text 2 pixels in from its top left corner, then
+    // raises OnDrawCell.
+    void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
+
+private:
+    static std::uint64_t CellKey(int ACol, int ARow);
+
+    std::unordered_map<std::uint64_t, AnsiString> cells_;
+};

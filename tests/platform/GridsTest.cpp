@@ -1,0 +1,275 @@
+#include "Grids.h"
+#include "RecordingDevice.h"
+
+#include "ExpectThrow.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+namespace {
+
+struct DrawnCell {
+    int col;
+    int row;
+    TRect rect;
+    TGridDrawState state;
+    friend bool operator==(const DrawnCell&, const DrawnCell&) = default;
+};
+
+// A string grid that notes every DrawCell call before drawing as usual.
+class TNotingGrid : public TStringGrid {
+public:
+    using TStringGrid::TStringGrid;
+    std::vector<DrawnCell> drawn;
+
+protected:
+    void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override
+    {
+        drawn.push_back({ACol, ARow, ARect, AState});
+        TStringGrid::DrawCell(ACol, ARow, ARect, AState);
+    }
+};
+
+struct Counts {
+    int cols, rows, fixedCols, fixedRows;
+    friend bool operator==(const Counts&, const Counts&) = default;
+};
+
+Counts CountsOf(const TCustomGrid& grid)
+{
+    return {grid.ColCount(), grid.RowCount(), grid.FixedCols(), grid.FixedRows()};
+}
+
+TEST(GridCounts, StartAtTheLibraryDefaults)
+{
+    TStringGrid grid(nullptr);
+    EXPECT_EQ(CountsOf(grid), (Counts{5, 5, 1, 1}));
+    EXPECT_EQ(grid.DefaultColWidth(), 64);
+    EXPECT_EQ(grid.DefaultRowHeight(), 24);
+    EXPECT_TRUE(grid.DefaultDrawing());
+    EXPECT_EQ(grid.Options(), (TGridOptions{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect}));
+    EXPECT_EQ(grid.Selection(), (TGridRect{1, 1, 1, 1}));
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_EQ(grid.Row(), 1);
+}
+
+TEST(GridCounts, ACountBelowOneBecomesOneAndLowersTheFixedCountFirst)
+{
+    const struct {
+        const char* name;
+        int fixedCols;
+        int newColCount;
+        Counts expected;
+    } cases[] = {
+        {"zero", 1, 0, {1, 5, 0, 1}},
+        {"negative", 1, -5, {1, 5, 0, 1}},
+        {"equal to the fixed count", 3, 3, {3, 5, 2, 1}},
+        {"below the fixed count", 3, 2, {2, 5, 1, 1}},
+        {"above the fixed count", 1, 2, {2, 5, 1, 1}},
+        {"huge", 1, INT_MAX, {INT_MAX, 5, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TStringGrid grid(nullptr);
+        grid.SetColCount(10);
+        grid.SetFixedCols(c.fixedCols);
+        grid.SetColCount(c.newColCount);
+        EXPECT_EQ(CountsOf(grid), c.expected);
+        EXPECT_GE(grid.Col(), grid.FixedCols());
+        EXPECT_LT(grid.Col(), grid.ColCount());
+    }
+}
+
+TEST(GridCounts, RowCountFollowsTheSameRules)
+{
+    TStringGrid grid(nullptr);
+    grid.SetRowCount(1);
+    EXPECT_EQ(CountsOf(grid), (Counts{5, 1, 1, 0}));
+    grid.SetRowCount(-3);
+    EXPECT_EQ(CountsOf(grid), (Counts{5, 1, 1, 0}));
+}
+
+TEST(GridCounts, AFixedCountNotBelowTheCountIsRefusedAndChangesNothing)
+{
+    TStringGrid grid(nullptr);
+    EXPECT_THROW_MESSAGE(grid.SetFixedCols(5), EInvalidGridOperation,
+                         "Fixed column count must be less than column count");
+    EXPECT_THROW_MESSAGE(grid.SetFixedCols(INT_MAX), EInvalidGridOperation,
+                         "Fixed column count must be less than column count");
+    EXPECT_THROW_MESSAGE(grid.SetFixedRows(5), EInvalidGridOperation, "Fixed row count must be less than row count");
+    EXPECT_THROW_MESSAGE(grid.SetFixedRows(-1), EInvalidGridOperation, "Grid index out of range");
+    EXPECT_EQ(CountsOf(grid), (Counts{5, 5, 1, 1}));
+
+    grid.SetFixedCols(4);
+    grid.SetFixedRows(0);
+    EXPECT_EQ(CountsOf(grid), (Counts{5, 5, 4, 0}));
+    EXPECT_EQ(grid.Col(), 4) << "the current cell leaves the fixed columns";
+}
+
+TEST(GridCells, TextsAreSparseAndSurviveShrinkingCounts)
+{
+    TStringGrid grid(nullptr);
+    grid.SetRowCount(10'000'000);
+    grid.SetCells(3, 9'999'999, "last");
+    grid.SetCells(0, 0, "corner");
+    EXPECT_EQ(grid.Cells(3, 9'999'999), AnsiString("last"));
+    EXPECT_EQ(grid.Cells(4, 5'000'000), AnsiString());
+
+    grid.SetColCount(2);
+    grid.SetColCount(5);
+    EXPECT_EQ(grid.Cells(3, 9'999'999), AnsiString("last"));
+    grid.SetCells(0, 0, "");
+    EXPECT_EQ(grid.Cells(0, 0), AnsiString());
+}
+
+class PaintedGrid : public ::testing::Test {
+protected:
+    PaintedGrid()
+    {
+        grid.Canvas()->SetDevice(&device);
+        grid.SetBounds(0, 0, 200, 100);
+    }
+
+    TRecordingDevice device;
+    TNotingGrid grid{nullptr};
+};
+
+TEST_F(PaintedGrid, CellRectsFollowSizesLinesAndScrolling)
+{
+    // Columns are 64 wide plus a 1-pixel line; rows 24 high plus a line.
+    EXPECT_EQ(grid.CellRect(0, 0), Rect(0, 0, 64, 24));
+    EXPECT_EQ(grid.CellRect(1, 1), Rect(65, 25, 129, 49));
+    EXPECT_EQ(grid.CellRect(2, 3), Rect(130, 75, 194, 99));
+    EXPECT_EQ(grid.CellRect(3, 4), TRect{})
+        << "row 4 starts at the client's bottom edge and does not show";
+    EXPECT_EQ(grid.CellRect(3, 1), Rect(195, 25, 200, 49)) << "cut at the client's right edge";
+    EXPECT_EQ(grid.CellRect(5, 1), TRect{}) << "no such column";
+    EXPECT_EQ(grid.CellRect(-1, 1), TRect{});
+    EXPECT_EQ(grid.VisibleColCount(), 2);
+    EXPECT_EQ(grid.VisibleRowCount(), 3);
+
+    grid.SetLeftCol(2);
+    EXPECT_EQ(grid.CellRect(1, 1), TRect{}) << "scrolled out";
+    EXPECT_EQ(grid.CellRect(0, 1), Rect(0, 25, 64, 49)) << "fixed columns stay put";
+    EXPECT_EQ(grid.CellRect(2, 1), Rect(65, 25, 129, 49));
+
+    grid.SetOptions(TGridOptions{});
+    grid.SetLeftCol(1);
+    EXPECT_EQ(grid.CellRect(2, 2), Rect(128, 48, 192, 72)) << "no lines, no gaps";
+}
+
+TEST_F(PaintedGrid, PaintCallsDrawCellForEveryShownCellWithItsState)
+{
+    grid.SetColCount(10);
+    grid.SetRowCount(10);
+    grid.SetSelection(TGridRect{1, 1, 2, 2});
+    grid.SetFocus();
+    grid.Paint();
+
+    // 200 x 100 pixels show columns 0-3 and rows 0-3; nothing beyond is visited.
+    ASSERT_EQ(grid.drawn.size(), 16u);
+    const TGridDrawState fixed{gdFixed}, selected{gdSelected}, focused{gdSelected, gdFocused}, plain{};
+    auto stateOf = [&](int col, int row) {
+        for (const DrawnCell& cell : grid.drawn) {
+            if (cell.col == col && cell.row == row)
+                return cell.state;
+        }
+        ADD_FAILURE() << "cell " << col << "," << row << " not drawn";
+        return TGridDrawState{};
+    };
+    EXPECT_EQ(stateOf(0, 0), fixed);
+    EXPECT_EQ(stateOf(3, 0), fixed);
+    EXPECT_EQ(stateOf(0, 3), fixed);
+    EXPECT_EQ(stateOf(1, 1), selected) << "the anchor";
+    EXPECT_EQ(stateOf(2, 2), focused) << "the current cell of a focused grid";
+    EXPECT_EQ(stateOf(3, 3), plain);
+    EXPECT_EQ(grid.drawn.front(), (DrawnCell{0, 0, Rect(0, 0, 64, 24), fixed}));
+
+    grid.drawn.clear();
+    grid.KillFocus();
+    grid.Paint();
+    EXPECT_EQ(stateOf(2, 2), selected) << "without the focus the current cell is only selected";
+}
+
+TEST_F(PaintedGrid, StringGridDrawsItsTextTwoPixelsIn)
+{
+    grid.SetCells(1, 1, "hello");
+    grid.Paint();
+    bool found = false;
+    for (const TRecordedCall& call : device.DrawCalls()) {
+        if (call.Text == "hello") {
+            found = true;
+            EXPECT_EQ(call.Rect, Rect(65, 25, 129, 49));
+            EXPECT_EQ(call.X, 67);
+            EXPECT_EQ(call.Y, 27);
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(PaintedGrid, HugeAndBadSizesPaintOnlyWhatShows)
+{
+    const struct {
+        const char* name;
+        int width, height;
+        std::size_t expectedCells;
+    } cases[] = {
+        {"zero width", 0, 24, 0},
+        {"negative height", 64, -5, 0},
+        {"largest width", INT_MAX, 24, 4},
+        {"one pixel", 1, 1, 100 * 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.SetColCount(INT_MAX);
+        grid.SetRowCount(INT_MAX);
+        grid.SetDefaultColWidth(c.width);
+        grid.SetDefaultRowHeight(c.height);
+        grid.drawn.clear();
+        grid.Paint();
+        EXPECT_EQ(grid.drawn.size(), c.expectedCells);
+        for (const DrawnCell& cell : grid.drawn) {
+            EXPECT_LE(cell.rect.Left, cell.rect.Right);
+            EXPECT_LE(cell.rect.Top, cell.rect.Bottom);
+        }
+    }
+}
+
+TEST(GridSelection, MovingTheCurrentCellAsksSelectCellFirst)
+{
+    TStringGrid grid(nullptr);
+    std::vector<std::pair<int, int>> asked;
+    grid.OnSelectCell = [&](TObject*, int col, int row, bool& canSelect) {
+        asked.emplace_back(col, row);
+        canSelect = col != 3;
+    };
+    grid.SetCol(3);
+    EXPECT_EQ(grid.Col(), 1) << "refused";
+    grid.SetCol(2);
+    grid.SetRow(4);
+    EXPECT_EQ(grid.Col(), 2);
+    EXPECT_EQ(grid.Row(), 4);
+    EXPECT_EQ(grid.Selection(), (TGridRect{2, 4, 2, 4}));
+    EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{3, 1}, {2, 1}, {2, 4}}));
+
+    EXPECT_THROW_MESSAGE(grid.SetCol(5), EInvalidGridOperation, "Grid index out of range");
+    EXPECT_THROW_MESSAGE(grid.SetRow(0), EInvalidGridOperation, "Grid index out of range");
+    EXPECT_EQ(grid.Col(), 2);
+}
+
+TEST(GridSelection, ShrinkingCountsKeepsTheCurrentCellAndSelectionInside)
+{
+    TStringGrid grid(nullptr);
+    grid.SetColCount(10);
+    grid.SetRowCount(10);
+    grid.SetSelection(TGridRect{2, 2, 8, 9});
+    grid.SetColCount(4);
+    grid.SetRowCount(3);
+    EXPECT_EQ(grid.Selection(), (TGridRect{2, 2, 3, 2}));
+    EXPECT_EQ(grid.Col(), 3);
+    EXPECT_EQ(grid.Row(), 2);
+}
+
+}
