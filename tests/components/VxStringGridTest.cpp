@@ -1,5 +1,6 @@
 #include "VxStringGrid.h"
 
+#include "DrawNoting.h"
 #include "ExpectThrow.h"
 #include "RecordingDevice.h"
 
@@ -14,27 +15,7 @@ namespace {
 
 constexpr const char* kRangeErrorText = "Invalid Column/Row specification";
 
-struct DrawnCell {
-    int col;
-    int row;
-    TRect rect;
-    TGridDrawState state;
-    friend bool operator==(const DrawnCell&, const DrawnCell&) = default;
-};
-
-// Notes every DrawCell call, then paints as the grid does.
-class TWatchedGrid : public VEvEvozevUduv {
-public:
-    using VEvEvozevUduv::VEvEvozevUduv;
-    std::vector<DrawnCell> drawn;
-
-protected:
-    void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override
-    {
-        drawn.push_back({ACol, ARow, ARect, AState});
-        VEvEvozevUduv::DrawCell(ACol, ARow, ARect, AState);
-    }
-};
+using TWatchedGrid = TDrawNoting<VEvEvozevUduv>;
 
 // A 5 x 5 grid, 200 x 100 pixels, drawing onto a recorder; it owns the definitions that tests
 // make, so none outlives a test.

@@ -1,6 +1,7 @@
 #include "Grids.h"
 #include "RecordingDevice.h"
 
+#include "DrawNoting.h"
 #include "ExpectThrow.h"
 
 #include <gtest/gtest.h>
@@ -10,27 +11,7 @@
 
 namespace {
 
-struct DrawnCell {
-    int col;
-    int row;
-    TRect rect;
-    TGridDrawState state;
-    friend bool operator==(const DrawnCell&, const DrawnCell&) = default;
-};
-
-// A string grid that notes every DrawCell call before drawing as usual.
-class TNotingGrid : public TStringGrid {
-public:
-    using TStringGrid::TStringGrid;
-    std::vector<DrawnCell> drawn;
-
-protected:
-    void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override
-    {
-        drawn.push_back({ACol, ARow, ARect, AState});
-        TStringGrid::DrawCell(ACol, ARow, ARect, AState);
-    }
-};
+using TNotingGrid = TDrawNoting<TStringGrid>;
 
 struct Counts {
     int cols, rows, fixedCols, fixedRows;
