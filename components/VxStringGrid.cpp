@@ -1,9 +1,12 @@
 #include "VxStringGrid.h"
 
+#include "VxCellLayout.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -181,6 +184,61 @@ void VEvEvozevUduv::ExtendCellDrawingOptions(int Columns, int Rows)
 void VEvEvozevUduv::ExtendCellDataArray(int Columns, int Rows)
 {
     GrowStore(CellData, CellDataWidth, CellDataHeight, CellDataCapacity, Columns, Rows);
+}
+
+bool VEvEvozevUduv::IsOnScreen(int ACol, int ARow) const
+{
+    // Both upper bounds are inclusive, so the column or row that shows only in part at the right or
+    // bottom edge is painted too.
+    const std::int64_t leftCol = LeftCol();
+    const std::int64_t topRow = TopRow();
+    const bool columnShows = ACol < FixedCols() || (leftCol <= ACol && ACol <= leftCol + VisibleColCount());
+    const bool rowShows = ARow < FixedRows() || (topRow <= ARow && ARow <= topRow + VisibleRowCount());
+    return columnShows && rowShows;
+}
+
+void VEvEvozevUduv::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState)
+{
+    if (!IsOnScreen(ACol, ARow))
+        return;
+
+    // The stand-in for a cell without a definition is never stored in the grid, and is destroyed
+    // on every way out, also when drawing raises.
+    std::unique_ptr<TVXGridCellDefinition> temporary;
+    const TVXGridCellDefinition* definition = GetCellDefinition(ACol, ARow);
+    if (definition == nullptr) {
+        temporary = std::make_unique<TVXGridCellDefinition>();
+        definition = temporary.get();
+    }
+
+    TCanvas& canvas = *Canvas();
+    const Vxcelllayout::TCellLook look = Vxcelllayout::ChooseLook(*definition, AState);
+    // Style before colour: a clear look's colour turns the brush solid again.
+    canvas.Brush()->SetStyle(look.BrushStyle);
+    canvas.Brush()->SetColor(look.Color);
+    canvas.Font()->Assign(look.Font);
+    canvas.FillRect(ARect);
+
+    const AnsiString text = Cells(ACol, ARow);
+    const Vxcelllayout::TAlignmentCodes codes =
+        Vxcelllayout::EffectiveCodes(*definition, Vxcelllayout::ReadsAsNumber(text));
+    const int x = Vxcelllayout::HorizontalPosition(codes.Horizontal, ARect, canvas.TextWidth(text),
+                                                   definition->LeftAlignSpacing, definition->RightAlignSpacing);
+    const int y = Vxcelllayout::VerticalPosition(codes.Vertical, ARect, canvas.TextHeight(text));
+    canvas.TextRect(ARect, x, y, text);
+
+    // A cell that still has no definition was painted with the stand-in, which goes now; the
+    // stand-in goes in any case when this scope ends, so it never outlives the call.
+    if (GetCellDefinition(ACol, ARow) == nullptr)
+        temporary.reset();
+}
+
+bool VEvEvozevUduv::SelectCell(int ACol, int ARow)
+{
+    const TVXGridCellDefinition* definition = GetCellDefinition(ACol, ARow);
+    if (definition != nullptr && definition->Disable != 0)
+        return false;
+    return TStringGrid::SelectCell(ACol, ARow);
 }
 
 namespace Vxstringgrid {

@@ -44,7 +44,18 @@ public:
     void ExtendCellDrawingOptions(int Columns, int Rows);
     void ExtendCellDataArray(int Columns, int Rows);
 
+protected:
+    // Paints the whole cell from its definition, or from a fresh default one that is destroyed
+    // again before returning: the look picked by the exact draw state, then the text placed by
+    // whether it reads as a number. A cell scrolled out of view is left alone.
+    void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
+    // A cell whose definition is disabled never becomes the current cell, whatever OnSelectCell
+    // would answer; it is not asked.
+    bool SelectCell(int ACol, int ARow) override;
+
 private:
+    bool IsOnScreen(int ACol, int ARow) const;
+
     // Room allocated behind a store, so that growing a column or row at a time is not quadratic.
     struct Capacity {
         int Columns = 0;
