@@ -39,6 +39,27 @@ struct Axis {
         return extent > 0 && start >= 0 && start < client;
     }
 
+    // The cell that holds the position, or -1 for none.
+    int IndexAt(std::int64_t position) const
+    {
+        if (position < 0 || position >= client || Step() == 0)
+            return -1;
+        if (position < FixedBoundary())
+            return static_cast<int>(position / Step());
+        const std::int64_t index = first + (position - FixedBoundary()) / Step();
+        return index < count ? static_cast<int>(index) : -1;
+    }
+
+    // The last scroll position: as far as it goes while the last cell still shows completely.
+    int MaxFirst() const
+    {
+        const std::int64_t space = client - FixedBoundary();
+        std::int64_t fitting = 1;
+        if (Step() > 0 && space >= extent)
+            fitting = std::max<std::int64_t>((space - extent) / Step() + 1, 1);
+        return static_cast<int>(std::max<std::int64_t>(fixed, count - fitting));
+    }
+
     int FullyVisible() const
     {
         const std::int64_t available = count - first;
@@ -181,17 +202,6 @@ void TCustomGrid::SetSelection(const TGridRect& Value)
     Invalidate();
 }
 
-void TCustomGrid::SetLeftCol(int Value)
-{
-    leftCol_ = Clamp(Value, fixedCols_, colCount_ - 1);
-    Invalidate();
-}
-
-void TCustomGrid::SetTopRow(int Value)
-{
-    topRow_ = Clamp(Value, fixedRows_, rowCount_ - 1);
-    Invalidate();
-}
 
 namespace {
 
@@ -217,6 +227,37 @@ Axis VerticalAxis(const TCustomGrid& grid)
                 grid.ClientHeight()};
 }
 
+}
+
+void TCustomGrid::SetLeftCol(int Value)
+{
+    leftCol_ = Clamp(Value, fixedCols_, MaxLeftCol());
+    Invalidate();
+}
+
+void TCustomGrid::SetTopRow(int Value)
+{
+    topRow_ = Clamp(Value, fixedRows_, MaxTopRow());
+    Invalidate();
+}
+
+int TCustomGrid::MaxLeftCol() const
+{
+    return HorizontalAxis(*this).MaxFirst();
+}
+
+int TCustomGrid::MaxTopRow() const
+{
+    return VerticalAxis(*this).MaxFirst();
+}
+
+TGridCoord TCustomGrid::MouseCoord(int X, int Y) const
+{
+    const int col = HorizontalAxis(*this).IndexAt(X);
+    const int row = VerticalAxis(*this).IndexAt(Y);
+    if (col < 0 || row < 0)
+        return TGridCoord{-1, -1};
+    return TGridCoord{col, row};
 }
 
 int TCustomGrid::VisibleColCount() const
@@ -295,19 +336,123 @@ void TCustomGrid::MoveCurrent(int ACol, int ARow)
         return;
     current_ = {ACol, ARow};
     anchor_ = current_;
-
-    // Scroll just far enough that the new current cell shows completely.
-    const int visibleCols = std::max(VisibleColCount(), 1);
-    if (ACol < leftCol_)
-        leftCol_ = ACol;
-    else if (static_cast<std::int64_t>(ACol) >= static_cast<std::int64_t>(leftCol_) + visibleCols)
-        leftCol_ = ACol - visibleCols + 1;
-    const int visibleRows = std::max(VisibleRowCount(), 1);
-    if (ARow < topRow_)
-        topRow_ = ARow;
-    else if (static_cast<std::int64_t>(ARow) >= static_cast<std::int64_t>(topRow_) + visibleRows)
-        topRow_ = ARow - visibleRows + 1;
+    ScrollInView(current_);
     Invalidate();
+}
+
+void TCustomGrid::MoveAnchor(TGridCoord cell)
+{
+    if (!RangeSelecting()) {
+        MoveCurrent(cell.X, cell.Y);
+        return;
+    }
+    anchor_ = cell;
+    ScrollInView(anchor_);
+    Invalidate();
+}
+
+void TCustomGrid::ScrollInView(TGridCoord cell)
+{
+    // Just far enough that the cell shows completely.
+    const int visibleCols = std::max(VisibleColCount(), 1);
+    if (cell.X < leftCol_)
+        leftCol_ = cell.X;
+    else if (std::int64_t{cell.X} >= std::int64_t{leftCol_} + visibleCols)
+        leftCol_ = cell.X - visibleCols + 1;
+    const int visibleRows = std::max(VisibleRowCount(), 1);
+    if (cell.Y < topRow_)
+        topRow_ = cell.Y;
+    else if (std::int64_t{cell.Y} >= std::int64_t{topRow_} + visibleRows)
+        topRow_ = cell.Y - visibleRows + 1;
+}
+
+bool TCustomGrid::RangeSelecting() const
+{
+    return options_.Contains(goRangeSelect) && !options_.Contains(goEditing);
+}
+
+void TCustomGrid::KeyDown(unsigned short& Key, TShiftState Shift)
+{
+    const bool extend = Shift.Contains(ssShift) && RangeSelecting();
+    const TGridCoord from = extend ? anchor_ : current_;
+    std::int64_t col = from.X;
+    std::int64_t row = from.Y;
+    const int page = std::max(VisibleRowCount(), 1);
+    switch (Key) {
+    case VK_UP:
+        --row;
+        break;
+    case VK_DOWN:
+        ++row;
+        break;
+    case VK_LEFT:
+        --col;
+        break;
+    case VK_RIGHT:
+        ++col;
+        break;
+    case VK_PRIOR:
+        row -= page;
+        break;
+    case VK_NEXT:
+        row += page;
+        break;
+    case VK_HOME:
+        col = fixedCols_;
+        if (Shift.Contains(ssCtrl))
+            row = fixedRows_;
+        break;
+    case VK_END:
+        col = colCount_ - 1;
+        if (Shift.Contains(ssCtrl))
+            row = rowCount_ - 1;
+        break;
+    default:
+        return;
+    }
+    Key = 0;
+    const TGridCoord to{static_cast<int>(std::clamp<std::int64_t>(col, fixedCols_, colCount_ - 1)),
+                        static_cast<int>(std::clamp<std::int64_t>(row, fixedRows_, rowCount_ - 1))};
+    if (to == from)
+        return;
+    if (extend)
+        MoveAnchor(to);
+    else
+        MoveCurrent(to.X, to.Y);
+}
+
+void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    if (Button != mbLeft)
+        return;
+    const TGridCoord cell = MouseCoord(X, Y);
+    if (!IsScrollableCell(cell.X, cell.Y))
+        return;
+    if (Shift.Contains(ssShift) && RangeSelecting()) {
+        MoveAnchor(cell);
+        return;
+    }
+    MoveCurrent(cell.X, cell.Y);
+    // A refused cell starts no drag: the selection would grow from a cell the user did not get.
+    selecting_ = RangeSelecting() && current_ == cell;
+}
+
+void TCustomGrid::MouseMove(TShiftState, int X, int Y)
+{
+    if (!selecting_)
+        return;
+    // Past the edges the drag keeps to the nearest cell that shows.
+    const int x = Clamp(X, 0, std::max(ClientWidth() - 1, 0));
+    const int y = Clamp(Y, 0, std::max(ClientHeight() - 1, 0));
+    const TGridCoord cell = MouseCoord(x, y);
+    if (IsScrollableCell(cell.X, cell.Y) && !(cell == anchor_))
+        MoveAnchor(cell);
+}
+
+void TCustomGrid::MouseUp(TMouseButton Button, TShiftState, int, int)
+{
+    if (Button == mbLeft)
+        selecting_ = false;
 }
 
 void TCustomGrid::KeepPositionsInRange()

@@ -98,7 +98,8 @@ public:
     TGridRect Selection() const;
     void SetSelection(const TGridRect& Value);
 
-    // The first scrollable column and row shown.
+    // The first scrollable column and row shown, never beyond where the last column (row) shows
+    // completely.
     int LeftCol() const { return leftCol_; }
     void SetLeftCol(int Value);
     int TopRow() const { return topRow_; }
@@ -106,13 +107,27 @@ public:
     // Scrollable columns (rows) shown completely, counted from LeftCol (TopRow).
     int VisibleColCount() const;
     int VisibleRowCount() const;
+    int MaxLeftCol() const;
+    int MaxTopRow() const;
 
     // The cell's rectangle in client coordinates, cut at the client area's right and bottom
     // edges; empty when no part of the cell is shown.
     TRect CellRect(int ACol, int ARow) const;
 
+    // The cell under a client point, or {-1, -1} where there is none.
+    TGridCoord MouseCoord(int X, int Y) const;
+
     // Calls DrawCell once for every cell that shows, fixed ones included, with its draw state.
     void Paint() override;
+
+    // Arrows, Page Up/Down, Home/End and Ctrl+Home/End move the current cell; with Shift and range
+    // selection they move the selection's far corner instead, leaving the current cell in place.
+    void KeyDown(unsigned short& Key, TShiftState Shift) override;
+    // A left click makes the cell under the pointer current; Shift+click, or dragging from the
+    // clicked cell, extends the selection to the cell under the pointer.
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
 protected:
     virtual void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) = 0;
@@ -121,8 +136,12 @@ protected:
 
 private:
     void MoveCurrent(int ACol, int ARow);
+    void MoveAnchor(TGridCoord cell);
+    void ScrollInView(TGridCoord cell);
     void KeepPositionsInRange();
     bool IsScrollableCell(int ACol, int ARow) const;
+    // Range selection is off while cells can be edited, as the user's drag would fight the editor.
+    bool RangeSelecting() const;
 
     int colCount_ = 5;
     int rowCount_ = 5;
@@ -139,6 +158,7 @@ private:
     TGridCoord anchor_{1, 1};
     int leftCol_ = 1;
     int topRow_ = 1;
+    bool selecting_ = false;  // A left-button drag is extending the selection.
 };
 
 using TDrawCellEvent = Closure<void(TObject* Sender, int ACol, int ARow, const TRect& Rect, TGridDrawState State)>;

@@ -254,3 +254,140 @@ TEST(GridSelection, ShrinkingCountsKeepsTheCurrentCellAndSelectionInside)
 }
 
 }
+
+namespace {
+
+// 10 x 10 cells in 200 x 100 pixels: two scrollable columns and three rows show completely.
+class GridInput : public ::testing::Test {
+protected:
+    GridInput()
+    {
+        grid.SetBounds(0, 0, 200, 100);
+        grid.SetColCount(10);
+        grid.SetRowCount(10);
+    }
+
+    void Press(unsigned short key, TShiftState shift = {})
+    {
+        unsigned short pressed = key;
+        grid.KeyDown(pressed, shift);
+        EXPECT_EQ(pressed, 0) << "the grid handles key " << key;
+    }
+
+    TGridCoord Current() const { return {grid.Col(), grid.Row()}; }
+
+    TStringGrid grid{nullptr};
+};
+
+TEST_F(GridInput, KeysMoveTheCurrentCellWithinTheScrollableCells)
+{
+    const struct {
+        const char* name;
+        std::vector<std::pair<unsigned short, TShiftState>> keys;
+        TGridCoord expected;
+    } cases[] = {
+        {"right", {{VK_RIGHT, {}}}, {2, 1}},
+        {"down", {{VK_DOWN, {}}}, {1, 2}},
+        {"left stops at the fixed column", {{VK_LEFT, {}}}, {1, 1}},
+        {"up stops at the fixed row", {{VK_UP, {}}}, {1, 1}},
+        {"page down moves a page of rows", {{VK_NEXT, {}}}, {1, 4}},
+        {"page up comes back", {{VK_NEXT, {}}, {VK_NEXT, {}}, {VK_PRIOR, {}}}, {1, 4}},
+        {"page down stops at the last row", {{VK_NEXT, {}}, {VK_NEXT, {}}, {VK_NEXT, {}}, {VK_NEXT, {}}}, {1, 9}},
+        {"end goes to the last column", {{VK_END, {}}}, {9, 1}},
+        {"ctrl+end goes to the last cell", {{VK_END, {ssCtrl}}}, {9, 9}},
+        {"home comes back along the row", {{VK_END, {ssCtrl}}, {VK_HOME, {}}}, {1, 9}},
+        {"ctrl+home goes to the first cell", {{VK_END, {ssCtrl}}, {VK_HOME, {ssCtrl}}}, {1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.SetCol(1);
+        grid.SetRow(1);
+        for (const auto& [key, shift] : c.keys)
+            Press(key, shift);
+        EXPECT_EQ(Current(), c.expected);
+        EXPECT_EQ(grid.Selection(), (TGridRect{c.expected.X, c.expected.Y, c.expected.X, c.expected.Y}));
+    }
+}
+
+TEST_F(GridInput, MovingScrollsJustFarEnoughAndNoFurtherThanTheEnd)
+{
+    EXPECT_EQ(grid.MaxLeftCol(), 8);
+    EXPECT_EQ(grid.MaxTopRow(), 7);
+    Press(VK_RIGHT);
+    Press(VK_RIGHT);
+    EXPECT_EQ(grid.LeftCol(), 2) << "column 3 now shows completely";
+    Press(VK_END, {ssCtrl});
+    EXPECT_EQ(grid.LeftCol(), 8);
+    EXPECT_EQ(grid.TopRow(), 7);
+    grid.SetLeftCol(100);
+    EXPECT_EQ(grid.LeftCol(), 8);
+}
+
+TEST_F(GridInput, ShiftExtendsTheSelectionAndLeavesTheCurrentCell)
+{
+    Press(VK_RIGHT, {ssShift});
+    Press(VK_DOWN, {ssShift});
+    Press(VK_DOWN, {ssShift});
+    EXPECT_EQ(Current(), (TGridCoord{1, 1}));
+    EXPECT_EQ(grid.Selection(), (TGridRect{1, 1, 2, 3}));
+    Press(VK_RIGHT);
+    EXPECT_EQ(grid.Selection(), (TGridRect{2, 1, 2, 1})) << "a plain move collapses the selection";
+
+    grid.SetOptions(grid.Options() << goEditing);
+    Press(VK_DOWN, {ssShift});
+    EXPECT_EQ(Current(), (TGridCoord{2, 2})) << "no range selection while editing is on";
+}
+
+TEST_F(GridInput, OtherKeysAreLeftAlone)
+{
+    unsigned short key = 'A';
+    grid.KeyDown(key, {});
+    EXPECT_EQ(key, 'A');
+    EXPECT_EQ(Current(), (TGridCoord{1, 1}));
+}
+
+TEST_F(GridInput, PointsMapToCellsAcrossFixedAndScrolledParts)
+{
+    EXPECT_EQ(grid.MouseCoord(10, 10), (TGridCoord{0, 0}));
+    EXPECT_EQ(grid.MouseCoord(100, 60), (TGridCoord{1, 2}));
+    EXPECT_EQ(grid.MouseCoord(199, 99), (TGridCoord{3, 3}));
+    EXPECT_EQ(grid.MouseCoord(200, 50), (TGridCoord{-1, -1}));
+    EXPECT_EQ(grid.MouseCoord(-1, 50), (TGridCoord{-1, -1}));
+    grid.SetLeftCol(5);
+    EXPECT_EQ(grid.MouseCoord(100, 60), (TGridCoord{5, 2}));
+}
+
+TEST_F(GridInput, ClickMakesTheCellCurrentAndShiftClickOrDragExtends)
+{
+    grid.MouseDown(mbLeft, {}, 100, 60);
+    grid.MouseUp(mbLeft, {}, 100, 60);
+    EXPECT_EQ(Current(), (TGridCoord{1, 2}));
+
+    grid.MouseDown(mbLeft, {ssShift}, 150, 85);
+    grid.MouseUp(mbLeft, {ssShift}, 150, 85);
+    EXPECT_EQ(Current(), (TGridCoord{1, 2}));
+    EXPECT_EQ(grid.Selection(), (TGridRect{1, 2, 2, 3}));
+
+    grid.MouseDown(mbLeft, {}, 70, 30);
+    grid.MouseMove({ssLeft}, 150, 85);
+    grid.MouseUp(mbLeft, {}, 150, 85);
+    EXPECT_EQ(grid.Selection(), (TGridRect{1, 1, 2, 3}));
+    grid.MouseMove({}, 70, 30);
+    EXPECT_EQ(grid.Selection(), (TGridRect{1, 1, 2, 3})) << "no drag after the release";
+
+    grid.MouseDown(mbLeft, {}, 10, 10);
+    grid.MouseDown(mbRight, {}, 150, 85);
+    EXPECT_EQ(Current(), (TGridCoord{1, 1})) << "fixed cells and other buttons do nothing";
+}
+
+TEST_F(GridInput, ARefusedClickStartsNoDrag)
+{
+    grid.OnSelectCell = [](TObject*, int col, int, bool& canSelect) { canSelect = col != 2; };
+    grid.MouseDown(mbLeft, {}, 150, 60);
+    grid.MouseMove({ssLeft}, 100, 85);
+    grid.MouseUp(mbLeft, {}, 100, 85);
+    EXPECT_EQ(Current(), (TGridCoord{1, 1}));
+    EXPECT_EQ(grid.Selection(), (TGridRect{1, 1, 1, 1}));
+}
+
+}
