@@ -1,13 +1,19 @@
 #pragma once
 
-// Controls: bounds in their parent's client area, focus, and a canvas for those that draw
-// themselves.
+// Controls: bounds in their parent's client area, visibility, colour, font, cursor, focus, pointer
+// and key input, and a canvas for those that draw themselves.
+//
+// A control works without a window, so its logic runs in tests with no display. Its window (a Qt
+// widget, owned by the windowing layer and opaque here) is made on demand: when the control is
+// shown, or given a parent that already has its window. From then on the control's settings go
+// to the window at once.
 
 #include "Classes.h"
 #include "Graphics.h"
 #include "Types.h"
 
 #include <memory>
+#include <vector>
 
 enum TShiftStates { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 using TShiftState = Set<TShiftStates, ssShift, ssDouble>;
@@ -29,10 +35,40 @@ constexpr unsigned short VK_RIGHT = 0x27;
 constexpr unsigned short VK_DOWN = 0x28;
 constexpr unsigned short VK_F2 = 0x71;
 
+// Cursor shapes, by the library's numbers.
+using TCursor = int;
+constexpr TCursor crDefault = 0;
+constexpr TCursor crNone = -1;
+constexpr TCursor crArrow = -2;
+constexpr TCursor crCross = -3;
+constexpr TCursor crIBeam = -4;
+constexpr TCursor crSizeNESW = -6;
+constexpr TCursor crSizeNS = -7;
+constexpr TCursor crSizeNWSE = -8;
+constexpr TCursor crSizeWE = -9;
+constexpr TCursor crUpArrow = -10;
+constexpr TCursor crHourGlass = -11;
+constexpr TCursor crDrag = -12;
+constexpr TCursor crNoDrop = -13;
+constexpr TCursor crHSplit = -14;
+constexpr TCursor crVSplit = -15;
+constexpr TCursor crMultiDrag = -16;
+constexpr TCursor crNo = -18;
+constexpr TCursor crAppStart = -19;
+constexpr TCursor crHelp = -20;
+constexpr TCursor crHandPoint = -21;
+constexpr TCursor crSizeAll = -22;
+
+class TWinControl;
+class TWidgetHandle;  // The window behind a control; defined by the windowing layer.
+
 class TControl : public TComponent {
 public:
     explicit TControl(TComponent* AOwner);
     ~TControl() override;
+
+    TWinControl* Parent() const { return parent_; }
+    virtual void SetParent(TWinControl* AParent);
 
     int Left() const { return left_; }
     int Top() const { return top_; }
@@ -44,43 +80,90 @@ public:
     void SetHeight(int Height);
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
 
-    virtual int ClientWidth() const { return Width(); }
-    virtual int ClientHeight() const { return Height(); }
+    // The area inside borders and scroll bars, from (0, 0).
+    virtual int ClientWidth() const;
+    virtual int ClientHeight() const;
     TRect ClientRect() const { return TRect{0, 0, ClientWidth(), ClientHeight()}; }
 
-    // Asks for a repaint of the whole control; a control that is not on screen has nothing to do.
-    virtual void Invalidate() {}
+    bool Visible() const { return visible_; }
+    void SetVisible(bool Value);
+    void Show();
+    void Hide() { SetVisible(false); }
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool Value);
+
+    TColor Color() const { return color_; }
+    virtual void SetColor(TColor Value);
+    // Owned; SetFont copies the given font into it.
+    TFont* Font() const { return font_.get(); }
+    void SetFont(const TFont* Value);
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor Value);
+
+    // Asks for a repaint of the whole control; without a window there is nothing to do.
+    virtual void Invalidate();
 
     // Pointer input, in client coordinates, as the windowing layer delivers it.
-    virtual void MouseDown(TMouseButton, TShiftState, int, int) {}
-    virtual void MouseMove(TShiftState, int, int) {}
-    virtual void MouseUp(TMouseButton, TShiftState, int, int) {}
+    virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void MouseMove(TShiftState Shift, int X, int Y);
+    virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+
+    // The control's window, made now if it has none yet; a control with a parent gets its window
+    // inside the parent's. Raises Exception when there is no application to make windows in.
+    TWidgetHandle* Handle();
+    bool HandleAllocated() const { return handle_ != nullptr; }
+
+    // Called by the windowing layer when the user resized or moved the window, so the control's
+    // bounds follow without being pushed back to the window.
+    void BoundsChangedByWindow(int ALeft, int ATop, int AWidth, int AHeight);
 
 protected:
+    // Makes the window for this kind of control; the base makes a plain one.
+    virtual std::unique_ptr<TWidgetHandle> CreateHandle();
     // Called after the bounds changed, so a control can lay out what depends on its size.
     virtual void Resize() {}
+    void DestroyHandle();
 
 private:
+    void FontChanged(TObject* Sender);
+
+    TWinControl* parent_ = nullptr;
     int left_ = 0;
     int top_ = 0;
     int width_ = 0;
     int height_ = 0;
+    bool visible_ = true;
+    bool enabled_ = true;
+    TColor color_ = clWindow;
+    std::unique_ptr<TFont> font_;
+    TCursor cursor_ = crDefault;
+    std::unique_ptr<TWidgetHandle> handle_;
+
+    friend class TWinControl;
 };
 
 class TWinControl : public TControl {
 public:
-    using TControl::TControl;
+    explicit TWinControl(TComponent* AOwner);
+    ~TWinControl() override;
 
-    virtual bool Focused() const { return focused_; }
-    virtual void SetFocus() { focused_ = true; }
-    // Stands for another control taking the focus, until controls live in windows.
-    virtual void KillFocus() { focused_ = false; }
+    int ControlCount() const { return static_cast<int>(controls_.size()); }
+    TControl* Controls(int Index) const;
+
+    // With a window, whether it has the keyboard focus; without one, whether SetFocus was called
+    // since the last KillFocus.
+    virtual bool Focused() const;
+    virtual void SetFocus();
+    virtual void KillFocus();
 
     // A key press; a control that handles the key sets Key to 0.
-    virtual void KeyDown(unsigned short& Key, TShiftState Shift) { (void)Key, (void)Shift; }
+    virtual void KeyDown(unsigned short& Key, TShiftState Shift);
 
 private:
+    std::vector<TControl*> controls_;
     bool focused_ = false;
+
+    friend class TControl;
 };
 
 class TCustomControl : public TWinControl {
@@ -88,9 +171,14 @@ public:
     explicit TCustomControl(TComponent* AOwner);
     ~TCustomControl() override;
 
+    // Draws wherever the control is painted: into its window during a repaint, straight onto the
+    // window outside one, and onto whatever device a test gives it.
     TCanvas* Canvas() const { return canvas_.get(); }
 
     virtual void Paint() {}
+
+protected:
+    std::unique_ptr<TWidgetHandle> CreateHandle() override;
 
 private:
     std::unique_ptr<TCanvas> canvas_;

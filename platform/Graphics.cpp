@@ -29,14 +29,25 @@ int MulDivRounded(int number, int numerator, int denominator)
     return static_cast<int>(std::lround(static_cast<double>(number) * numerator / denominator));
 }
 
+TSystemColorResolver systemColorResolver = nullptr;
+
+}
+
+void SetSystemColorResolver(TSystemColorResolver resolver)
+{
+    systemColorResolver = resolver;
 }
 
 TColor ColorToRGB(TColor color)
 {
     if (!IsSystemColor(color))
         return color;
-    const std::uint32_t index = static_cast<std::uint32_t>(color) & 0xFFu;
-    return index < kSystemColors.size() ? TColor(kSystemColors[index]) : clBlack;
+    const int index = static_cast<int>(static_cast<std::uint32_t>(color) & 0xFFu);
+    TColor resolved = clBlack;
+    if (systemColorResolver && systemColorResolver(index, resolved))
+        return resolved;
+    return static_cast<std::size_t>(index) < kSystemColors.size() ? TColor(kSystemColors[static_cast<std::size_t>(index)])
+                                                                   : clBlack;
 }
 
 TFont::TFont()
@@ -170,6 +181,12 @@ void TCanvas::FillRect(const TRect& Rect)
 {
     if (device_)
         device_->FillRect(Rect, brush_->Data());
+}
+
+void TCanvas::DrawFocusRect(const TRect& Rect)
+{
+    if (device_)
+        device_->DrawFocusRect(Rect);
 }
 
 void TCanvas::TextRect(const TRect& Rect, int X, int Y, const AnsiString& Text)

@@ -80,6 +80,12 @@ constexpr bool IsSystemColor(TColor color)
 // The colour as red, green and blue; a system colour becomes the user's setting for it.
 TColor ColorToRGB(TColor color);
 
+// Where system colours come from once a windowing layer knows the user's palette: given a system
+// colour's index, it sets the red, green and blue value and answers true, or answers false to
+// leave the colour to the classic scheme.
+using TSystemColorResolver = bool (*)(int index, TColor& rgb);
+void SetSystemColorResolver(TSystemColorResolver resolver);
+
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = Set<TFontStyle, fsBold, fsStrikeOut>;
 
@@ -208,6 +214,8 @@ public:
     virtual void TextRect(const TRect& clip, int x, int y, std::string_view text, const TFontData& font,
                           const TBrushData& brush) = 0;
     virtual TSize TextExtent(std::string_view text, const TFontData& font) = 0;
+    // The dotted rectangle that marks the focused item.
+    virtual void DrawFocusRect(const TRect& rect) = 0;
 };
 
 class TCanvas : public TPersistent {
@@ -229,6 +237,7 @@ public:
     void SetDevice(TCanvasDevice* device) { device_ = device; }
 
     void FillRect(const TRect& Rect);
+    void DrawFocusRect(const TRect& Rect);
     void TextRect(const TRect& Rect, int X, int Y, const AnsiString& Text);
     TSize TextExtent(const AnsiString& Text);
     int TextWidth(const AnsiString& Text);

@@ -1,5 +1,7 @@
 #include "Grids.h"
 
+#include "qt/GridWidget.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -160,12 +162,6 @@ void TCustomGrid::SetOptions(TGridOptions Value)
     Invalidate();
 }
 
-void TCustomGrid::SetColor(TColor Value)
-{
-    color_ = Value;
-    Invalidate();
-}
-
 void TCustomGrid::SetFixedColor(TColor Value)
 {
     fixedColor_ = Value;
@@ -287,19 +283,26 @@ void TCustomGrid::Paint()
 {
     const Axis horizontal = HorizontalAxis(*this);
     const Axis vertical = VerticalAxis(*this);
-    if (horizontal.extent == 0 || vertical.extent == 0)
-        return;
+    TCanvas& canvas = *Canvas();
     const TGridRect selection = Selection();
     const bool focused = Focused();
 
     // Fixed cells first in each direction, then the scrollable ones from the scroll position, until
     // the client area ends; the loops never look at a cell that does not show.
     auto forEachShown = [](const Axis& axis, auto&& visit) {
+        if (axis.extent == 0)
+            return;
         for (int index = 0; index < axis.fixed && axis.Shows(index); ++index)
             visit(index);
         for (int index = axis.first; index < axis.count && axis.Shows(index); ++index)
             visit(index);
     };
+
+    // Where the cells end, so the lines and the empty area beyond them can be painted after.
+    std::int64_t cellsRight = 0;
+    std::int64_t cellsBottom = 0;
+    forEachShown(horizontal, [&](int col) { cellsRight = horizontal.Start(col) + horizontal.Step(); });
+    forEachShown(vertical, [&](int row) { cellsBottom = vertical.Start(row) + vertical.Step(); });
 
     forEachShown(vertical, [&](int row) {
         const std::int64_t top = vertical.Start(row);
@@ -308,18 +311,120 @@ void TCustomGrid::Paint()
             const TRect rect{static_cast<int>(left), static_cast<int>(top), SaturatedEnd(left, horizontal.extent),
                              SaturatedEnd(top, vertical.extent)};
             TGridDrawState state;
-            if (col < fixedCols_ || row < fixedRows_) {
+            const bool fixed = col < fixedCols_ || row < fixedRows_;
+            const bool current = col == current_.X && row == current_.Y;
+            if (fixed) {
                 state << gdFixed;
             } else {
                 if (col >= selection.Left && col <= selection.Right && row >= selection.Top && row <= selection.Bottom)
                     state << gdSelected;
-                if (focused && col == current_.X && row == current_.Y)
+                if (focused && current)
                     state << gdFocused;
             }
+            if (!fixed && current && editorMode_)
+                return;
+            if (defaultDrawing_) {
+                canvas.Brush()->SetColor(fixed ? fixedColor_ : Color());
+                canvas.Font()->Assign(Font());
+                canvas.FillRect(rect);
+            }
             DrawCell(col, row, rect, state);
+            if (!defaultDrawing_)
+                return;
+            if (fixed) {
+                // A raised frame: light along the top and left, shadow along the bottom and right.
+                canvas.Brush()->SetColor(clBtnHighlight);
+                canvas.FillRect(TRect{rect.Left, rect.Top, rect.Right, rect.Top + 1});
+                canvas.FillRect(TRect{rect.Left, rect.Top, rect.Left + 1, rect.Bottom});
+                canvas.Brush()->SetColor(clBtnShadow);
+                canvas.FillRect(TRect{rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom});
+                canvas.FillRect(TRect{rect.Right - 1, rect.Top, rect.Right, rect.Bottom});
+            } else if (state.Contains(gdFocused) && !options_.Contains(goRowSelect)) {
+                canvas.DrawFocusRect(rect);
+            }
         });
     });
+
+    // The lines in the gaps after each cell, dark among the fixed cells, light among the rest.
+    const int clientRight = ClientWidth();
+    const int clientBottom = ClientHeight();
+    const int lastRight = static_cast<int>(std::min<std::int64_t>(cellsRight, clientRight));
+    const int lastBottom = static_cast<int>(std::min<std::int64_t>(cellsBottom, clientBottom));
+    auto lineColor = [&](bool fixedLine) { return fixedLine ? clBlack : clSilver; };
+    if (horizontal.line > 0) {
+        forEachShown(horizontal, [&](int col) {
+            const bool fixedLine = col < fixedCols_;
+            if (!options_.Contains(fixedLine ? goFixedVertLine : goVertLine))
+                return;
+            const std::int64_t x = horizontal.Start(col) + horizontal.extent;
+            if (x >= clientRight)
+                return;
+            canvas.Brush()->SetColor(lineColor(fixedLine));
+            canvas.FillRect(TRect{static_cast<int>(x), 0, SaturatedEnd(x, horizontal.line), lastBottom});
+        });
+    }
+    if (vertical.line > 0) {
+        forEachShown(vertical, [&](int row) {
+            const bool fixedLine = row < fixedRows_;
+            if (!options_.Contains(fixedLine ? goFixedHorzLine : goHorzLine))
+                return;
+            const std::int64_t y = vertical.Start(row) + vertical.extent;
+            if (y >= clientBottom)
+                return;
+            canvas.Brush()->SetColor(lineColor(fixedLine));
+            canvas.FillRect(TRect{0, static_cast<int>(y), lastRight, SaturatedEnd(y, vertical.line)});
+        });
+    }
+    canvas.Brush()->SetColor(Color());
+    if (lastRight < clientRight)
+        canvas.FillRect(TRect{lastRight, 0, clientRight, clientBottom});
+    if (lastBottom < clientBottom)
+        canvas.FillRect(TRect{0, lastBottom, lastRight, clientBottom});
 }
+
+void TCustomGrid::ShowEditor()
+{
+    ShowEditorWithText(GetEditText(current_.X, current_.Y));
+}
+
+void TCustomGrid::ShowEditorWithText(const AnsiString& Text)
+{
+    if (!options_.Contains(goEditing))
+        return;
+    editorStartText_ = Text;
+    editorMode_ = true;
+    Invalidate();
+}
+
+void TCustomGrid::HideEditor()
+{
+    if (!editorMode_)
+        return;
+    editorMode_ = false;
+    Invalidate();
+}
+
+void TCustomGrid::CommitEditor(const AnsiString& Text)
+{
+    if (!editorMode_)
+        return;
+    // Closed first, so a SetEditText that raises leaves no editor open over a cell it failed on.
+    editorMode_ = false;
+    Invalidate();
+    SetEditText(current_.X, current_.Y, Text);
+}
+
+std::unique_ptr<TWidgetHandle> TCustomGrid::CreateHandle()
+{
+    return NewGridHandle(this);
+}
+
+AnsiString TCustomGrid::GetEditText(int, int)
+{
+    return AnsiString();
+}
+
+void TCustomGrid::SetEditText(int, int, const AnsiString&) {}
 
 bool TCustomGrid::SelectCell(int, int)
 {
@@ -334,6 +439,7 @@ void TCustomGrid::MoveCurrent(int ACol, int ARow)
         throw EInvalidGridOperation(kIndexOutOfRange);
     if (!SelectCell(ACol, ARow))
         return;
+    HideEditor();
     current_ = {ACol, ARow};
     anchor_ = current_;
     ScrollInView(current_);
@@ -373,6 +479,11 @@ bool TCustomGrid::RangeSelecting() const
 
 void TCustomGrid::KeyDown(unsigned short& Key, TShiftState Shift)
 {
+    if ((Key == VK_F2 || Key == VK_RETURN) && options_.Contains(goEditing) && !editorMode_) {
+        Key = 0;
+        ShowEditor();
+        return;
+    }
     const bool extend = Shift.Contains(ssShift) && RangeSelecting();
     const TGridCoord from = extend ? anchor_ : current_;
     std::int64_t col = from.X;
@@ -457,6 +568,8 @@ void TCustomGrid::MouseUp(TMouseButton Button, TShiftState, int, int)
 
 void TCustomGrid::KeepPositionsInRange()
 {
+    // The cell under an open editor may be gone or moved.
+    editorMode_ = false;
     current_ = {Clamp(current_.X, fixedCols_, colCount_ - 1), Clamp(current_.Y, fixedRows_, rowCount_ - 1)};
     anchor_ = {Clamp(anchor_.X, fixedCols_, colCount_ - 1), Clamp(anchor_.Y, fixedRows_, rowCount_ - 1)};
     leftCol_ = Clamp(leftCol_, fixedCols_, colCount_ - 1);
@@ -500,6 +613,16 @@ void TStringGrid::SetCells(int ACol, int ARow, const AnsiString& Value)
     else
         cells_[CellKey(ACol, ARow)] = Value;
     InvalidateCell(ACol, ARow);
+}
+
+AnsiString TStringGrid::GetEditText(int ACol, int ARow)
+{
+    return Cells(ACol, ARow);
+}
+
+void TStringGrid::SetEditText(int ACol, int ARow, const AnsiString& Value)
+{
+    SetCells(ACol, ARow, Value);
 }
 
 void TStringGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState)

@@ -83,8 +83,6 @@ public:
     void SetDefaultDrawing(bool Value);
     TGridOptions Options() const { return options_; }
     void SetOptions(TGridOptions Value);
-    TColor Color() const { return color_; }
-    void SetColor(TColor Value);
     TColor FixedColor() const { return fixedColor_; }
     void SetFixedColor(TColor Value);
 
@@ -117,8 +115,22 @@ public:
     // The cell under a client point, or {-1, -1} where there is none.
     TGridCoord MouseCoord(int X, int Y) const;
 
-    // Calls DrawCell once for every cell that shows, fixed ones included, with its draw state.
+    // Calls DrawCell once for every cell that shows, fixed ones included, with its draw state (the
+    // current cell is left to the in-place editor while it is open). With DefaultDrawing the grid
+    // fills each cell before DrawCell and, after it, frames fixed cells raised and draws the focus
+    // rectangle on the focused current cell; grid lines follow Options.
     void Paint() override;
+
+    // The in-place editor over the current cell, with goEditing: F2 or Enter opens it with the
+    // cell's text, typing opens it with what was typed; Enter keeps the text, Escape drops it.
+    bool EditorMode() const { return editorMode_; }
+    void ShowEditor();
+    void ShowEditorWithText(const AnsiString& Text);
+    void HideEditor();
+    // Stores the edited text in the current cell, then closes the editor.
+    void CommitEditor(const AnsiString& Text);
+    // The text the editor opened with.
+    const AnsiString& EditorStartText() const { return editorStartText_; }
 
     // Arrows, Page Up/Down, Home/End and Ctrl+Home/End move the current cell; with Shift and range
     // selection they move the selection's far corner instead, leaving the current cell in place.
@@ -133,6 +145,9 @@ protected:
     virtual void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) = 0;
     virtual bool SelectCell(int ACol, int ARow);
     virtual void InvalidateCell(int ACol, int ARow);
+    virtual AnsiString GetEditText(int ACol, int ARow);
+    virtual void SetEditText(int ACol, int ARow, const AnsiString& Value);
+    std::unique_ptr<TWidgetHandle> CreateHandle() override;
 
 private:
     void MoveCurrent(int ACol, int ARow);
@@ -152,13 +167,14 @@ private:
     int gridLineWidth_ = 1;
     bool defaultDrawing_ = true;
     TGridOptions options_{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect};
-    TColor color_ = clWindow;
     TColor fixedColor_ = clBtnFace;
     TGridCoord current_{1, 1};
     TGridCoord anchor_{1, 1};
     int leftCol_ = 1;
     int topRow_ = 1;
     bool selecting_ = false;  // A left-button drag is extending the selection.
+    bool editorMode_ = false;
+    AnsiString editorStartText_;
 };
 
 using TDrawCellEvent = Closure<void(TObject* Sender, int ACol, int ARow, const TRect& Rect, TGridDrawState State)>;
@@ -197,6 +213,8 @@ protected:
     // With DefaultDrawing, writes the cell's text 2 pixels in from its top left corner, then
     // raises OnDrawCell.
     void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
+    AnsiString GetEditText(int ACol, int ARow) override;
+    void SetEditText(int ACol, int ARow, const AnsiString& Value) override;
 
 private:
     static std::uint64_t CellKey(int ACol, int ARow);

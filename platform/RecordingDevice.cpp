@@ -58,6 +58,14 @@ TSize TRecordingDevice::TextExtent(std::string_view text, const TFontData& font)
     return TSize{static_cast<int>(std::min<long long>(width, std::numeric_limits<int>::max())), LineHeight(font)};
 }
 
+void TRecordingDevice::DrawFocusRect(const TRect& rect)
+{
+    TRecordedCall call;
+    call.Kind = TRecordedCall::Kind::FocusRect;
+    call.Rect = rect;
+    calls_.push_back(std::move(call));
+}
+
 std::vector<TRecordedCall> TRecordingDevice::DrawCalls() const
 {
     std::vector<TRecordedCall> draws;

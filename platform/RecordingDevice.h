@@ -14,10 +14,10 @@
 #include <vector>
 
 struct TRecordedCall {
-    enum class Kind { FillRect, TextRect, TextExtent };
+    enum class Kind { FillRect, TextRect, TextExtent, FocusRect };
 
     Kind Kind = Kind::FillRect;
-    TRect Rect;       // FillRect: the rectangle; TextRect: the clip rectangle.
+    TRect Rect;       // FillRect, FocusRect: the rectangle; TextRect: the clip rectangle.
     int X = 0;        // TextRect only.
     int Y = 0;        // TextRect only.
     std::string Text; // TextRect and TextExtent.
@@ -31,6 +31,7 @@ public:
     void TextRect(const TRect& clip, int x, int y, std::string_view text, const TFontData& font,
                   const TBrushData& brush) override;
     TSize TextExtent(std::string_view text, const TFontData& font) override;
+    void DrawFocusRect(const TRect& rect) override;
 
     const std::vector<TRecordedCall>& Calls() const { return calls_; }
     // The calls that put something on the surface, leaving out measurements.

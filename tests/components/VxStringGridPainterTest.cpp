@@ -284,11 +284,20 @@ TEST_F(Painter, FixedCellsArePaintedInTheFixedLookByTheGridsPaint)
 {
     grid.SetCells(0, 0, "7");
     grid.Paint();
-    const auto calls = device.DrawCalls();
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls[0].Rect, Rect(0, 0, 64, 24));
-    EXPECT_EQ(calls[0].Brush.Color, TColor(0xB1B1B1));
-    EXPECT_EQ(calls[1].X, 64 - 6 - 2) << "a number in a fixed cell is right-aligned too";
+    std::vector<TRecordedCall> corner;
+    for (const TRecordedCall& call : device.DrawCalls()) {
+        if (call.Rect.Left < 64 && call.Rect.Top < 24 && call.Rect.Right <= 64 && call.Rect.Bottom <= 24)
+            corner.push_back(call);
+    }
+    // The grid's own fill, the cell painted from its look, then the grid's raised frame.
+    ASSERT_GE(corner.size(), 3u);
+    EXPECT_EQ(corner[0].Rect, Rect(0, 0, 64, 24));
+    EXPECT_EQ(corner[0].Brush.Color, clBtnFace);
+    EXPECT_EQ(corner[1].Rect, Rect(0, 0, 64, 24));
+    EXPECT_EQ(corner[1].Brush.Color, TColor(0xB1B1B1));
+    EXPECT_EQ(corner[2].Kind, TRecordedCall::Kind::TextRect);
+    EXPECT_EQ(corner[2].X, 64 - 6 - 2) << "a number in a fixed cell is right-aligned too";
+    EXPECT_EQ(corner.back().Brush.Color, clBtnShadow);
 }
 
 // A device whose text drawing fails, as a platform call may.

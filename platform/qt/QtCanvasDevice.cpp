@@ -1,0 +1,352 @@
+#include "qt/QtCanvasDevice.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QPainter>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <utility>
+
+namespace {
+
+// The default font's 8 points at ScreenPixelsPerInch, for a height of 0.
+constexpr int kDefaultPixelSize = 11;
+
+// Names of Windows fonts whose class fontconfig may not know when the font itself is missing.
+// Every name not listed here is taken for a sans-serif font, as the default "MS Sans Serif" is.
+constexpr std::array<std::string_view, 7> kMonospacedNames = {
+    "courier new", "courier", "consolas", "lucida console", "fixedsys", "terminal", "ms gothic",
+};
+constexpr std::array<std::string_view, 6> kSerifNames = {
+    "times new roman", "times", "ms serif", "georgia", "cambria", "book antiqua",
+};
+
+bool EqualIgnoringAsciiCase(std::string_view text, std::string_view lowercase)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return text.size() == lowercase.size() &&
+           std::equal(text.begin(), text.end(), lowercase.begin(), [&](char a, char b) { return lower(a) == b; });
+}
+
+bool Listed(std::string_view name, const auto& list)
+{
+    return std::any_of(list.begin(), list.end(),
+                       [&](std::string_view listed) { return EqualIgnoringAsciiCase(name, listed); });
+}
+
+QFont::StyleHint ClassOf(std::string_view name, TFontPitch pitch)
+{
+    if (pitch == fpFixed || Listed(name, kMonospacedNames))
+        return QFont::Monospace;
+    if (Listed(name, kSerifNames))
+        return QFont::Serif;
+    return QFont::SansSerif;
+}
+
+int ClampPixelSize(long long size)
+{
+    return static_cast<int>(std::clamp<long long>(size, 1, TQtCanvasDevice::MaxPixelSize));
+}
+
+QFont MakeFont(const TFontData& data)
+{
+    const std::string_view name = data.Name ? data.Name->view() : std::string_view();
+    QFont font(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    font.setStyleHint(ClassOf(name, data.Pitch));
+    font.setBold(data.Style.Contains(fsBold));
+    font.setItalic(data.Style.Contains(fsItalic));
+    font.setUnderline(data.Style.Contains(fsUnderline));
+    font.setStrikeOut(data.Style.Contains(fsStrikeOut));
+
+    const long long height = data.Height;
+    if (height < 0) {
+        font.setPixelSize(ClampPixelSize(-height));
+    } else if (height == 0) {
+        font.setPixelSize(kDefaultPixelSize);
+    } else {
+        // A cell height: measure the cell this family gives at that em size and scale by it.
+        const int emSize = ClampPixelSize(height);
+        font.setPixelSize(emSize);
+        const int cellHeight = QFontMetrics(font).height();
+        if (cellHeight > 0)
+            font.setPixelSize(ClampPixelSize(std::llround(static_cast<double>(emSize) * emSize / cellHeight)));
+    }
+    return font;
+}
+
+QColor ToQColor(TColor color)
+{
+    const auto rgb = static_cast<std::uint32_t>(ColorToRGB(color));
+    return QColor(static_cast<int>(rgb & 0xFFu), static_cast<int>((rgb >> 8) & 0xFFu),
+                  static_cast<int>((rgb >> 16) & 0xFFu));
+}
+
+// Only for a rectangle that is not empty, so Right - 1 and Bottom - 1 cannot overflow.
+QRect ToQRect(long long left, long long top, long long right, long long bottom)
+{
+    return QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                 QPoint(static_cast<int>(right - 1), static_cast<int>(bottom - 1)));
+}
+
+QRect ToQRect(const TRect& rect)
+{
+    return ToQRect(rect.Left, rect.Top, rect.Right, rect.Bottom);
+}
+
+// Qt's pattern names agree with the library's: Qt::FDiagPattern's lines run from the top left down
+// to the bottom right ("\"), as bsFDiagonal's do, and Qt::BDiagPattern's rise to the right ("/").
+Qt::BrushStyle HatchOf(TBrushStyle style)
+{
+    switch (style) {
+    case bsHorizontal:
+        return Qt::HorPattern;
+    case bsVertical:
+        return Qt::VerPattern;
+    case bsFDiagonal:
+        return Qt::FDiagPattern;
+    case bsBDiagonal:
+        return Qt::BDiagPattern;
+    case bsCross:
+        return Qt::CrossPattern;
+    case bsDiagCross:
+        return Qt::DiagCrossPattern;
+    case bsSolid:
+    case bsClear:
+        break;
+    }
+    return Qt::SolidPattern;
+}
+
+bool HasLineSeparator(std::string_view text)
+{
+    return text.find("\xE2\x80\xA8") != std::string_view::npos;
+}
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}
+
+std::size_t TQtCanvasDevice::TFontKeyHash::operator()(const TFontKey& key) const noexcept
+{
+    std::size_t hash = std::hash<const void*>{}(key.Name);
+    const auto mix = [&](std::size_t value) { hash ^= value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2); };
+    mix(std::hash<int>{}(key.Height));
+    mix(key.Style.ToBits());
+    mix(key.Charset);
+    mix(key.Pitch);
+    return hash;
+}
+
+std::size_t TQtCanvasDevice::TTextKeyHash::operator()(const TTextKey& key) const noexcept
+{
+    return std::hash<std::string_view>{}(key.Text) ^ (key.FontSerial * 0x9E3779B97F4A7C15ull);
+}
+
+TQtCanvasDevice::TResolvedFont::TResolvedFont(const QFont& font, std::uint64_t serial)
+    : Font(font), Metrics(font), Serial(serial)
+{
+}
+
+TQtCanvasDevice::TQtCanvasDevice(QPainter* painter) : painter_(painter) {}
+
+TQtCanvasDevice::~TQtCanvasDevice() = default;
+
+void TQtCanvasDevice::SetPainter(QPainter* painter)
+{
+    painter_ = painter;
+    penKnown_ = false;
+    fontOnPainter_ = 0;
+}
+
+QFont TQtCanvasDevice::QtFont(const TFontData& font)
+{
+    return Resolve(font).Font;
+}
+
+void TQtCanvasDevice::FillRect(const TRect& rect, const TBrushData& brush)
+{
+    if (rect.IsEmpty() || brush.Style == bsClear || !CanPaint())
+        return;
+    const QColor color = ToQColor(brush.Color);
+    const Qt::BrushStyle style = HatchOf(brush.Style);
+    // The painter's background mode is left transparent, so a hatch leaves the gaps untouched.
+    if (style == Qt::SolidPattern)
+        painter_->fillRect(ToQRect(rect), color);
+    else
+        painter_->fillRect(ToQRect(rect), QBrush(color, style));
+}
+
+void TQtCanvasDevice::DrawFocusRect(const TRect& rect)
+{
+    if (rect.IsEmpty() || !CanPaint())
+        return;
+    // Every other pixel of a one-pixel frame, drawn with a brush so the pen the device keeps for
+    // text stays as it is.
+    const QBrush dots(Qt::black, Qt::Dense4Pattern);
+    const long long right = rect.Right;
+    const long long bottom = rect.Bottom;
+    painter_->fillRect(ToQRect(rect.Left, rect.Top, right, rect.Top + 1LL), dots);
+    painter_->fillRect(ToQRect(rect.Left, bottom - 1, right, bottom), dots);
+    painter_->fillRect(ToQRect(rect.Left, rect.Top, rect.Left + 1LL, bottom), dots);
+    painter_->fillRect(ToQRect(right - 1, rect.Top, right, bottom), dots);
+}
+
+void TQtCanvasDevice::TextRect(const TRect& clip, int x, int y, std::string_view text, const TFontData& font,
+                               const TBrushData& brush)
+{
+    if (clip.IsEmpty() || !CanPaint())
+        return;
+    const TResolvedFont& resolved = Resolve(font);
+    TTextEntry& entry = Lookup(resolved, text);
+
+    // The opaque background is the text's cell only, cut to the clip rectangle.
+    if (brush.Style != bsClear) {
+        const long long left = std::max<long long>(x, clip.Left);
+        const long long top = std::max<long long>(y, clip.Top);
+        const long long right = std::min<long long>(static_cast<long long>(x) + entry.Width, clip.Right);
+        const long long bottom =
+            std::min<long long>(static_cast<long long>(y) + resolved.Metrics.height(), clip.Bottom);
+        if (left < right && top < bottom)
+            painter_->fillRect(ToQRect(left, top, right, bottom), ToQColor(brush.Color));
+    }
+    if (text.empty())
+        return;
+
+    if (!entry.Prepared)
+        Prepare(resolved, entry, text);
+    const TRect& ink = entry.InkBox;
+    const bool overflows = static_cast<long long>(x) + ink.Left < clip.Left ||
+                           static_cast<long long>(x) + ink.Right > clip.Right ||
+                           static_cast<long long>(y) + ink.Top < clip.Top ||
+                           static_cast<long long>(y) + ink.Bottom > clip.Bottom;
+
+    UseFont(resolved);
+    UsePen(ToQColor(font.Color).rgb());
+    // An owner's clip must survive: intersect with it and restore it after, at the price of a save.
+    const bool ownerClips = overflows && painter_->hasClipping();
+    if (ownerClips) {
+        painter_->save();
+        painter_->setClipRect(ToQRect(clip), Qt::IntersectClip);
+    } else if (overflows) {
+        painter_->setClipRect(ToQRect(clip));
+    }
+
+    if (entry.PlainText.isNull())
+        painter_->drawStaticText(QPointF(x, y), entry.StaticText);
+    else
+        painter_->drawText(QPointF(x, static_cast<double>(y) + resolved.Metrics.ascent()), entry.PlainText);
+
+    if (ownerClips)
+        painter_->restore();
+    else if (overflows)
+        painter_->setClipping(false);
+}
+
+TSize TQtCanvasDevice::TextExtent(std::string_view text, const TFontData& font)
+{
+    const TResolvedFont& resolved = Resolve(font);
+    return TSize{Lookup(resolved, text).Width, resolved.Metrics.height()};
+}
+
+const TQtCanvasDevice::TResolvedFont& TQtCanvasDevice::Resolve(const TFontData& font)
+{
+    const TFontKey key{font.Name, font.Height, font.Style, font.Charset, font.Pitch};
+    if (lastFont_ && key == lastKey_)
+        return *lastFont_;
+
+    auto found = fonts_.find(key);
+    if (found == fonts_.end()) {
+        if (fonts_.size() >= FontCacheLimit)
+            fonts_.clear();
+        found = fonts_.try_emplace(key, MakeFont(font), nextSerial_++).first;
+    }
+    lastKey_ = key;
+    lastFont_ = &found->second;
+    return found->second;
+}
+
+TQtCanvasDevice::TTextEntry& TQtCanvasDevice::Lookup(const TResolvedFont& font, std::string_view text)
+{
+    // A cell's text is measured, then drawn: the same text again, which needs no hashing.
+    if (lastText_ && lastText_->first.FontSerial == font.Serial && lastText_->first.Text == text)
+        return lastText_->second;
+
+    probe_.FontSerial = font.Serial;
+    probe_.Text.assign(text);
+    if (const auto found = newerTexts_.find(probe_); found != newerTexts_.end()) {
+        lastText_ = &*found;
+        return found->second;
+    }
+
+    auto promoted = olderTexts_.extract(probe_);
+    if (newerTexts_.size() >= TextCacheGenerationLimit) {
+        olderTexts_ = std::move(newerTexts_);
+        newerTexts_.clear();
+    }
+    if (promoted) {
+        lastText_ = &*newerTexts_.insert(std::move(promoted)).position;
+    } else {
+        TTextEntry entry;
+        entry.Width = font.Metrics.horizontalAdvance(ToQString(text));
+        lastText_ = &*newerTexts_.emplace(probe_, std::move(entry)).first;
+    }
+    return lastText_->second;
+}
+
+void TQtCanvasDevice::Prepare(const TResolvedFont& font, TTextEntry& entry, std::string_view text) const
+{
+    const QString string = ToQString(text);
+    // Qt promises the bounding rectangle covers every pixel the text touches. Its height is the
+    // font's, from ascent to descent, which text set at a cell's edge fills exactly; its width is
+    // the glyphs', widened by a pixel each side against rounding. Underline and strike-out lines
+    // span the advance, which the glyphs' box may not.
+    const QRect bounds = font.Metrics.boundingRect(string);
+    const int ascent = font.Metrics.ascent();
+    TRect ink{bounds.left() - 1, ascent + bounds.top(), bounds.right() + 2, ascent + bounds.bottom() + 1};
+    if (font.Font.underline() || font.Font.strikeOut()) {
+        ink.Left = std::min(ink.Left, 0);
+        ink.Top = std::min(ink.Top, 0);
+        ink.Right = std::max(ink.Right, entry.Width);
+        ink.Bottom = std::max(ink.Bottom, font.Metrics.height());
+    }
+    entry.InkBox = ink;
+
+    if (HasLineSeparator(text)) {
+        entry.PlainText = string;
+    } else {
+        entry.StaticText.setText(string);
+        entry.StaticText.setTextFormat(Qt::PlainText);
+    }
+    entry.Prepared = true;
+}
+
+bool TQtCanvasDevice::CanPaint() const
+{
+    return painter_ && painter_->isActive();
+}
+
+void TQtCanvasDevice::UsePen(QRgb color)
+{
+    if (penKnown_ && pen_ == color)
+        return;
+    painter_->setPen(QColor::fromRgb(color));
+    pen_ = color;
+    penKnown_ = true;
+}
+
+void TQtCanvasDevice::UseFont(const TResolvedFont& font)
+{
+    if (fontOnPainter_ == font.Serial)
+        return;
+    painter_->setFont(font.Font);
+    fontOnPainter_ = font.Serial;
+}

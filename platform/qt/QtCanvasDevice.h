@@ -1,0 +1,142 @@
+#pragma once
+
+// A canvas device that paints with a QPainter onto any paint device: an image in tests, a widget
+// in its paint event. It lives in the platform's private qt/ folder: nothing outside platform/
+// sees Qt through it.
+//
+// Fonts. A TFontData becomes a QFont once per distinct set of attributes (name, height, style,
+// character set, pitch; never the colour, which is only the pen):
+//   - the family is the font's own name, so an installed font is used as it is;
+//   - a family the machine lacks is substituted by fontconfig within a class chosen from the
+//     name: the well-known monospaced Windows names ("Courier New", "Consolas", ...) and fpFixed
+//     give a monospaced font, the serif ones ("Times New Roman", ...) a serif one, and every other
+//     name, "MS Sans Serif" and "Tahoma" among them, a sans-serif one;
+//   - a negative height is the em size in pixels; zero is the default 8 points (11 pixels); a
+//     positive height is the cell height, ascent plus descent, so the em size is scaled by the
+//     font's own ratio of cell height to em size; sizes are clamped to 1 to MaxPixelSize;
+//   - the character set is not used: Qt picks glyphs by script from the Unicode text.
+//
+// Speed. Grids paint thousands of cells a frame, so the device keeps, in members and never in
+// statics (several canvases may exist at once):
+//   - the resolved fonts, at most FontCacheLimit, all dropped when full;
+//   - per font and text, the measured width and, once drawn, the laid-out text and its ink box,
+//     in two generations of at most TextCacheGenerationLimit each: a text found in the older one
+//     moves to the newer, and when the newer fills up the older is dropped, so texts drawn every
+//     frame stay while the rest age out;
+//   - the pen colour and font last set on the painter, so they are set only when they change.
+// Text is clipped only when its ink crosses the clip rectangle.
+//
+// The device assumes it alone sets the painter's pen and font between its calls; code that changes
+// them in between must call SetPainter again. A clip the painter's owner set is respected. Like
+// every painting object, the device belongs to the GUI thread.
+
+#include "Graphics.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QRgb>
+#include <QStaticText>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+class QPainter;
+
+class TQtCanvasDevice : public TCanvasDevice {
+public:
+    static constexpr std::size_t FontCacheLimit = 256;
+    static constexpr std::size_t TextCacheGenerationLimit = 4096;
+    static constexpr int MaxPixelSize = 4096;
+
+    // The painter is borrowed; without one, or with an inactive one, nothing is drawn, though text
+    // is still measured.
+    explicit TQtCanvasDevice(QPainter* painter = nullptr);
+    ~TQtCanvasDevice() override;
+
+    TQtCanvasDevice(const TQtCanvasDevice&) = delete;
+    TQtCanvasDevice& operator=(const TQtCanvasDevice&) = delete;
+
+    QPainter* Painter() const { return painter_; }
+    // Also forgets which pen and font the painter was last given.
+    void SetPainter(QPainter* painter);
+
+    // The Qt font the device draws and measures the font in, for the widgets that must agree
+    // with it.
+    QFont QtFont(const TFontData& font);
+
+    void FillRect(const TRect& rect, const TBrushData& brush) override;
+    void TextRect(const TRect& clip, int x, int y, std::string_view text, const TFontData& font,
+                  const TBrushData& brush) override;
+    TSize TextExtent(std::string_view text, const TFontData& font) override;
+    void DrawFocusRect(const TRect& rect) override;
+
+private:
+    struct TFontKey {
+        const AnsiString* Name = nullptr;
+        int Height = 0;
+        TFontStyles Style;
+        TFontCharset Charset = DEFAULT_CHARSET;
+        TFontPitch Pitch = fpDefault;
+        friend bool operator==(const TFontKey&, const TFontKey&) = default;
+    };
+    struct TFontKeyHash {
+        std::size_t operator()(const TFontKey& key) const noexcept;
+    };
+    struct TResolvedFont {
+        TResolvedFont(const QFont& font, std::uint64_t serial);
+        QFont Font;
+        QFontMetrics Metrics;
+        // Never reused, so a text cached for a dropped font cannot be taken for a new one's.
+        std::uint64_t Serial;
+    };
+
+    struct TTextKey {
+        std::uint64_t FontSerial = 0;
+        std::string Text;
+        friend bool operator==(const TTextKey&, const TTextKey&) = default;
+    };
+    struct TTextKeyHash {
+        std::size_t operator()(const TTextKey& key) const noexcept;
+    };
+    struct TTextEntry {
+        int Width = 0;
+        // The rest is filled in when the text is first drawn; measuring alone needs none of it.
+        bool Prepared = false;
+        // Where ink may fall, relative to the text's top left corner; Right and Bottom exclusive.
+        TRect InkBox;
+        QStaticText StaticText;
+        // Set instead of StaticText for a text with a Unicode line separator, which a laid-out
+        // text breaks at while the measured width and QPainter::drawText do not.
+        QString PlainText;
+    };
+    using TTextCache = std::unordered_map<TTextKey, TTextEntry, TTextKeyHash>;
+
+    const TResolvedFont& Resolve(const TFontData& font);
+    TTextEntry& Lookup(const TResolvedFont& font, std::string_view text);
+    void Prepare(const TResolvedFont& font, TTextEntry& entry, std::string_view text) const;
+    bool CanPaint() const;
+    void UsePen(QRgb color);
+    void UseFont(const TResolvedFont& font);
+
+    QPainter* painter_ = nullptr;
+    bool penKnown_ = false;
+    QRgb pen_ = 0;
+    std::uint64_t fontOnPainter_ = 0;  // A serial; 0 is none, as serials start at 1.
+
+    std::unordered_map<TFontKey, TResolvedFont, TFontKeyHash> fonts_;
+    std::uint64_t nextSerial_ = 1;
+    // The last font resolved: consecutive calls mostly share one.
+    TFontKey lastKey_;
+    const TResolvedFont* lastFont_ = nullptr;
+
+    TTextCache newerTexts_;
+    TTextCache olderTexts_;
+    // The last text looked up, always in the newer generation: only a lookup moves texts between
+    // generations, and every lookup ends by setting it.
+    TTextCache::value_type* lastText_ = nullptr;
+    TTextKey probe_;  // Reused for lookups, so a found text costs no allocation.
+};

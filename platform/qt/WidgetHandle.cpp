@@ -1,0 +1,342 @@
+#include "qt/WidgetHandle.h"
+
+#include "qt/EventBridge.h"
+#include "qt/QtCanvasDevice.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+QColor ToQColor(TColor color)
+{
+    const auto rgb = static_cast<std::uint32_t>(ColorToRGB(color));
+    return QColor(rgb & 0xFFu, (rgb >> 8) & 0xFFu, (rgb >> 16) & 0xFFu);
+}
+
+}
+
+TWidgetHandle::TWidgetHandle(TControl* control) : control_(control) {}
+
+TWidgetHandle::~TWidgetHandle()
+{
+    delete widget_.data();
+}
+
+void TWidgetHandle::SetWidget(QWidget* widget)
+{
+    widget_ = widget;
+}
+
+TSize TWidgetHandle::ClientSize() const
+{
+    const QWidget* client = ClientWidget();
+    return client ? TSize{client->width(), client->height()} : TSize{};
+}
+
+void TWidgetHandle::Invalidate()
+{
+    if (QWidget* client = ClientWidget())
+        client->update();
+}
+
+void TWidgetHandle::ApplyAll()
+{
+    ApplyBounds();
+    ApplyEnabled();
+    ApplyColor();
+    ApplyFont();
+    ApplyCursor();
+    ApplyVisible();
+}
+
+void TWidgetHandle::ApplyBounds()
+{
+    if (widget_)
+        widget_->setGeometry(control_->Left(), control_->Top(), control_->Width(), control_->Height());
+}
+
+void TWidgetHandle::ApplyVisible()
+{
+    if (widget_)
+        widget_->setVisible(control_->Visible());
+}
+
+void TWidgetHandle::ApplyEnabled()
+{
+    if (widget_)
+        widget_->setEnabled(control_->Enabled());
+}
+
+void TWidgetHandle::ApplyColor()
+{
+    if (!widget_)
+        return;
+    QPalette palette = widget_->palette();
+    palette.setColor(QPalette::Window, ToQColor(control_->Color()));
+    widget_->setPalette(palette);
+}
+
+void TWidgetHandle::ApplyFont()
+{
+    if (!widget_)
+        return;
+    TQtCanvasDevice device;
+    const QFont font = device.QtFont(control_->Font()->Data());
+    widget_->setFont(font);
+    QPalette palette = widget_->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(control_->Font()->Color()));
+    palette.setColor(QPalette::Text, ToQColor(control_->Font()->Color()));
+    widget_->setPalette(palette);
+}
+
+void TWidgetHandle::ApplyCursor()
+{
+    if (widget_)
+        widget_->setCursor(Qtevents::CursorShape(control_->Cursor()));
+}
+
+namespace Qtevents {
+
+TShiftState ShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
+{
+    TShiftState shift;
+    if (modifiers & Qt::ShiftModifier)
+        shift << ssShift;
+    if (modifiers & Qt::ControlModifier)
+        shift << ssCtrl;
+    if (modifiers & Qt::AltModifier)
+        shift << ssAlt;
+    if (buttons & Qt::LeftButton)
+        shift << ssLeft;
+    if (buttons & Qt::RightButton)
+        shift << ssRight;
+    if (buttons & Qt::MiddleButton)
+        shift << ssMiddle;
+    return shift;
+}
+
+unsigned short VirtualKey(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Backspace:
+        return VK_BACK;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Escape:
+        return VK_ESCAPE;
+    case Qt::Key_PageUp:
+        return VK_PRIOR;
+    case Qt::Key_PageDown:
+        return VK_NEXT;
+    case Qt::Key_End:
+        return VK_END;
+    case Qt::Key_Home:
+        return VK_HOME;
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    case Qt::Key_F2:
+        return VK_F2;
+    default:
+        // Letters and digits keep their codes, as the library's do.
+        if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
+            return static_cast<unsigned short>(qtKey);
+        return 0;
+    }
+}
+
+Qt::CursorShape CursorShape(TCursor cursor)
+{
+    switch (cursor) {
+    case crNone:
+        return Qt::BlankCursor;
+    case crCross:
+        return Qt::CrossCursor;
+    case crIBeam:
+        return Qt::IBeamCursor;
+    case crSizeNESW:
+        return Qt::SizeBDiagCursor;
+    case crSizeNS:
+        return Qt::SizeVerCursor;
+    case crSizeNWSE:
+        return Qt::SizeFDiagCursor;
+    case crSizeWE:
+        return Qt::SizeHorCursor;
+    case crUpArrow:
+        return Qt::UpArrowCursor;
+    case crHourGlass:
+        return Qt::WaitCursor;
+    case crDrag:
+    case crMultiDrag:
+        return Qt::DragMoveCursor;
+    case crNoDrop:
+    case crNo:
+        return Qt::ForbiddenCursor;
+    case crHSplit:
+        return Qt::SplitHCursor;
+    case crVSplit:
+        return Qt::SplitVCursor;
+    case crAppStart:
+        return Qt::BusyCursor;
+    case crHelp:
+        return Qt::WhatsThisCursor;
+    case crHandPoint:
+        return Qt::PointingHandCursor;
+    case crSizeAll:
+        return Qt::SizeAllCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+void MousePress(TControl* control, QMouseEvent* event)
+{
+    TMouseButton button = mbLeft;
+    if (event->button() == Qt::RightButton)
+        button = mbRight;
+    else if (event->button() == Qt::MiddleButton)
+        button = mbMiddle;
+    else if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = event->position().toPoint();
+    const TShiftState shift = ShiftState(event->modifiers(), event->buttons());
+    Qtbridge::Deliver([&] { control->MouseDown(button, shift, at.x(), at.y()); });
+}
+
+void MouseMove(TControl* control, QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    const TShiftState shift = ShiftState(event->modifiers(), event->buttons());
+    Qtbridge::Deliver([&] { control->MouseMove(shift, at.x(), at.y()); });
+}
+
+void MouseRelease(TControl* control, QMouseEvent* event)
+{
+    TMouseButton button = mbLeft;
+    if (event->button() == Qt::RightButton)
+        button = mbRight;
+    else if (event->button() == Qt::MiddleButton)
+        button = mbMiddle;
+    else if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = event->position().toPoint();
+    const TShiftState shift = ShiftState(event->modifiers(), event->buttons());
+    Qtbridge::Deliver([&] { control->MouseUp(button, shift, at.x(), at.y()); });
+}
+
+bool KeyPress(TWinControl* control, QKeyEvent* event)
+{
+    unsigned short key = VirtualKey(event->key());
+    if (key == 0)
+        return false;
+    const TShiftState shift = ShiftState(event->modifiers(), Qt::NoButton);
+    Qtbridge::Deliver([&] { control->KeyDown(key, shift); });
+    return key == 0;
+}
+
+}
+
+TControlWidget::TControlWidget(TControl* control, QWidget* parent) : QWidget(parent), control_(control)
+{
+    setMouseTracking(true);
+}
+
+void TControlWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (auto* windowed = dynamic_cast<TWinControl*>(control_); windowed && focusPolicy() != Qt::NoFocus)
+        setFocus(Qt::MouseFocusReason);
+    Qtevents::MousePress(control_, event);
+}
+
+void TControlWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    Qtevents::MouseMove(control_, event);
+}
+
+void TControlWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    Qtevents::MouseRelease(control_, event);
+}
+
+void TControlWidget::keyPressEvent(QKeyEvent* event)
+{
+    auto* windowed = dynamic_cast<TWinControl*>(control_);
+    if (!windowed || !Qtevents::KeyPress(windowed, event))
+        QWidget::keyPressEvent(event);
+}
+
+void TControlWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Qtbridge::Deliver([&] { control_->BoundsChangedByWindow(x(), y(), width(), height()); });
+}
+
+void TControlWidget::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    Qtbridge::Deliver([&] { control_->BoundsChangedByWindow(x(), y(), width(), height()); });
+}
+
+void TControlWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    Qtbridge::Deliver([&] { control_->Invalidate(); });
+}
+
+void TControlWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    Qtbridge::Deliver([&] { control_->Invalidate(); });
+}
+
+TCustomControlWidget::TCustomControlWidget(TCustomControl* control, QWidget* parent) : TControlWidget(control, parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TCustomControlWidget::paintEvent(QPaintEvent*)
+{
+    auto* control = static_cast<TCustomControl*>(control_);
+    QPainter painter(this);
+    TQtCanvasDevice device(&painter);
+    TCanvasDevice* previous = control->Canvas()->Device();
+    control->Canvas()->SetDevice(&device);
+    Qtbridge::Deliver([&] { control->Paint(); });
+    control->Canvas()->SetDevice(previous);
+}
+
+namespace {
+
+class TPlainHandle : public TWidgetHandle {
+public:
+    TPlainHandle(TControl* control, QWidget* widget) : TWidgetHandle(control) { SetWidget(widget); }
+};
+
+QWidget* ParentWidget(TControl* control)
+{
+    TWinControl* parent = control->Parent();
+    return parent ? parent->Handle()->ClientWidget() : nullptr;
+}
+
+}
+
+std::unique_ptr<TWidgetHandle> NewControlHandle(TControl* control)
+{
+    return std::make_unique<TPlainHandle>(control, new TControlWidget(control, ParentWidget(control)));
+}
+
+std::unique_ptr<TWidgetHandle> NewCustomControlHandle(TCustomControl* control)
+{
+    return std::make_unique<TPlainHandle>(control, new TCustomControlWidget(control, ParentWidget(control)));
+}
