@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "qt/EventBridge.h"
+#include "qt/SystemColors.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -93,6 +94,7 @@ void RequireApplication()
 {
     if (QApplication::instance() == nullptr)
         throw Exception("No application to make windows in: call Application->Initialize() first");
+    UsePaletteForSystemColors();
 }
 
 }

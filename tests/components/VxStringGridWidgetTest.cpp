@@ -1,5 +1,6 @@
 // The grid in a real window (offscreen): pixels, keys, clicks and the in-place editor.
 
+#include "Forms.h"
 #include "VxStringGrid.h"
 
 #include "qt/GridWidget.h"
@@ -150,6 +151,37 @@ TEST_F(GridWindow, HugeCountsAndSizesStayResponsive)
     grid->SetDefaultColWidth(0);
     grid->SetDefaultRowHeight(-5);
     EXPECT_EQ(PixelAt(Screen(), 0, 0), Rgb(clWindow)) << "no cell has pixels: the grid's colour shows";
+}
+
+}
+
+namespace {
+
+TEST_F(GridWindow, AnErrorInAHandlerIsShownAndTheLoopGoesOn)
+{
+    std::vector<std::string> shown;
+    Application->OnException = [&](TObject*, const Exception* error) { shown.push_back(error->Message().str()); };
+    grid->OnSelectCell = [](TObject*, int col, int, bool&) {
+        if (col == 2)
+            throw EInvalidGridOperation("Grid index out of range");
+    };
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, CellCentre(2, 1));
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, CellCentre(3, 1));
+    Application->OnException = nullptr;
+    EXPECT_EQ(shown, std::vector<std::string>{"Grid index out of range"});
+    EXPECT_EQ(grid->Col(), 3) << "the next click still works";
+}
+
+TEST_F(GridWindow, SystemColoursFollowTheApplicationsPalette)
+{
+    const QPalette original = QApplication::palette();
+    EXPECT_EQ(Rgb(clBtnFace), original.color(QPalette::Button).rgb() & 0xFFFFFF);
+    EXPECT_EQ(Rgb(clWindow), original.color(QPalette::Base).rgb() & 0xFFFFFF);
+    QPalette changed = original;
+    changed.setColor(QPalette::Button, QColor(10, 20, 30));
+    QApplication::setPalette(changed);
+    EXPECT_EQ(Rgb(clBtnFace), qRgb(10, 20, 30) & 0xFFFFFF);
+    QApplication::setPalette(original);
 }
 
 }

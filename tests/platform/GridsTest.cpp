@@ -391,3 +391,108 @@ TEST_F(GridInput, ARefusedClickStartsNoDrag)
 }
 
 }
+
+namespace {
+
+// A 3 x 3 grid of 64 x 24 cells in 300 x 100 pixels: every cell shows, with room to spare.
+class GridDecoration : public ::testing::Test {
+protected:
+    GridDecoration()
+    {
+        grid.Canvas()->SetDevice(&device);
+        grid.SetBounds(0, 0, 300, 100);
+        grid.SetColCount(3);
+        grid.SetRowCount(3);
+        grid.SetFocus();
+    }
+
+    std::vector<TRecordedCall> CallsWithin(const TRect& cell)
+    {
+        std::vector<TRecordedCall> within;
+        for (const TRecordedCall& call : device.DrawCalls()) {
+            if (call.Rect.Left >= cell.Left && call.Rect.Right <= cell.Right && call.Rect.Top >= cell.Top &&
+                call.Rect.Bottom <= cell.Bottom)
+                within.push_back(call);
+        }
+        return within;
+    }
+
+    TRecordingDevice device;
+    TNotingGrid grid{nullptr};
+};
+
+TEST_F(GridDecoration, DefaultDrawingFillsFramesAndMarksTheFocusedCell)
+{
+    grid.Paint();
+    const auto fixed = CallsWithin(Rect(0, 0, 64, 24));
+    ASSERT_GE(fixed.size(), 6u);
+    EXPECT_EQ(fixed[0].Brush.Color, clBtnFace) << "the grid's own fill comes first";
+    EXPECT_EQ(fixed[1].Kind, TRecordedCall::Kind::TextRect) << "then the cell's own drawing";
+    EXPECT_EQ(fixed[2].Brush.Color, clBtnHighlight);
+    EXPECT_EQ(fixed.back().Brush.Color, clBtnShadow);
+
+    const auto current = CallsWithin(grid.CellRect(1, 1));
+    ASSERT_FALSE(current.empty());
+    EXPECT_EQ(current.front().Brush.Color, clWindow);
+    EXPECT_EQ(current.back().Kind, TRecordedCall::Kind::FocusRect);
+    EXPECT_EQ(current.back().Rect, Rect(65, 25, 129, 49));
+    for (const TRecordedCall& call : CallsWithin(grid.CellRect(2, 2)))
+        EXPECT_NE(call.Kind, TRecordedCall::Kind::FocusRect);
+}
+
+TEST_F(GridDecoration, LinesAreDarkAmongFixedCellsAndTheRestIsTheGridsColour)
+{
+    grid.SetColor(clCream);
+    grid.Paint();
+    auto fillOf = [&](const TRect& rect) {
+        for (const TRecordedCall& call : device.DrawCalls()) {
+            if (call.Kind == TRecordedCall::Kind::FillRect && call.Rect == rect)
+                return call.Brush.Color;
+        }
+        ADD_FAILURE() << "no fill of " << rect.Left << "," << rect.Top << "," << rect.Right << "," << rect.Bottom;
+        return clNone;
+    };
+    EXPECT_EQ(fillOf(Rect(64, 0, 65, 75)), clBlack) << "after the fixed column";
+    EXPECT_EQ(fillOf(Rect(129, 0, 130, 75)), clSilver);
+    EXPECT_EQ(fillOf(Rect(0, 24, 195, 25)), clBlack) << "under the fixed row";
+    EXPECT_EQ(fillOf(Rect(195, 0, 300, 100)), clCream) << "right of the last column";
+    EXPECT_EQ(fillOf(Rect(0, 75, 195, 100)), clCream) << "below the last row";
+}
+
+TEST_F(GridDecoration, WithoutDefaultDrawingOnlyDrawCellPaintsTheCells)
+{
+    grid.SetDefaultDrawing(false);
+    grid.SetCells(1, 1, "x");
+    grid.Paint();
+    EXPECT_EQ(grid.drawn.size(), 9u);
+    EXPECT_TRUE(CallsWithin(grid.CellRect(1, 1)).empty()) << "no fill, no text, no focus rectangle";
+}
+
+TEST_F(GridDecoration, TheOpenEditorCoversTheCurrentCell)
+{
+    grid.SetOptions(grid.Options() << goEditing);
+    grid.SetCells(1, 1, "old");
+    unsigned short key = VK_F2;
+    grid.KeyDown(key, {});
+    ASSERT_TRUE(grid.EditorMode());
+    EXPECT_EQ(grid.EditorStartText(), AnsiString("old"));
+    grid.Paint();
+    for (const DrawnCell& cell : grid.drawn)
+        EXPECT_FALSE(cell.col == 1 && cell.row == 1) << "the current cell is left to the editor";
+    EXPECT_EQ(grid.drawn.size(), 8u);
+
+    grid.CommitEditor("new");
+    EXPECT_FALSE(grid.EditorMode());
+    EXPECT_EQ(grid.Cells(1, 1), AnsiString("new"));
+
+    grid.ShowEditorWithText("t");
+    grid.SetCol(2);
+    EXPECT_FALSE(grid.EditorMode()) << "moving on closes the editor";
+    EXPECT_EQ(grid.Cells(1, 1), AnsiString("new"));
+
+    grid.SetOptions(grid.Options() >> goEditing);
+    grid.ShowEditor();
+    EXPECT_FALSE(grid.EditorMode()) << "no editor without goEditing";
+}
+
+}

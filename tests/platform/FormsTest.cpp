@@ -1,0 +1,46 @@
+#include "Forms.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ApplicationErrors, AFullStopEndsAMessageWhoseLastCharacterSortsAfterOne)
+{
+    const struct {
+        const char* message;
+        const char* shown;
+    } cases[] = {
+        {"Out of memory", "Out of memory."},
+        {"Done.", "Done."},
+        {"Why?", "Why?."},
+        {"Stop!", "Stop!"},
+        {"Step 1-", "Step 1-"},
+        {"", ""},
+        {"Fixed row count must be less than row count", "Fixed row count must be less than row count."},
+        {"caf\xC3\xA9", "caf\xC3\xA9."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(TApplication::ExceptionText(c.message), AnsiString(c.shown));
+    }
+}
+
+TEST(ApplicationErrors, HandleExceptionPassesTheErrorOrAnEmptyOneToOnException)
+{
+    std::vector<std::string> shown;
+    Application->OnException = [&](TObject*, const Exception* error) { shown.push_back(error->Message().str()); };
+    try {
+        throw ERangeError("Invalid Column/Row specification");
+    } catch (...) {
+        Application->HandleException(Application);
+    }
+    try {
+        throw 42;
+    } catch (...) {
+        Application->HandleException(Application);
+    }
+    Application->OnException = nullptr;
+    EXPECT_EQ(shown, (std::vector<std::string>{"Invalid Column/Row specification", ""}));
+}
+
+}
