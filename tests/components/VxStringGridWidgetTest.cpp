@@ -144,6 +144,9 @@ TEST_F(GridWindow, HugeCountsAndSizesStayResponsive)
 {
     grid->SetRowCount(10'000'000);
     grid->SetColCount(2'000'000'000);
+    grid->SetCells(1, 1, AnsiString(std::string(200'000, 'W')));
+    grid->SetCells(0, 1, AnsiString(std::string(100'000, '7')));
+    Screen();
     grid->SetDefaultColWidth(2147483647);
     Screen();
     QTest::keyClick(widget, Qt::Key_End, Qt::ControlModifier);
