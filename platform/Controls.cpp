@@ -56,14 +56,8 @@ void TControl::SetHeight(int Height)
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
-    AWidth = std::max(AWidth, 0);
-    AHeight = std::max(AHeight, 0);
-    if (ALeft == left_ && ATop == top_ && AWidth == width_ && AHeight == height_)
+    if (!StoreBounds(ALeft, ATop, AWidth, AHeight))
         return;
-    left_ = ALeft;
-    top_ = ATop;
-    width_ = AWidth;
-    height_ = AHeight;
     if (handle_)
         handle_->ApplyBounds();
     Resize();
@@ -71,13 +65,21 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 
 void TControl::BoundsChangedByWindow(int ALeft, int ATop, int AWidth, int AHeight)
 {
+    if (StoreBounds(ALeft, ATop, AWidth, AHeight))
+        Resize();
+}
+
+bool TControl::StoreBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    AWidth = std::max(AWidth, 0);
+    AHeight = std::max(AHeight, 0);
     if (ALeft == left_ && ATop == top_ && AWidth == width_ && AHeight == height_)
-        return;
+        return false;
     left_ = ALeft;
     top_ = ATop;
     width_ = AWidth;
     height_ = AHeight;
-    Resize();
+    return true;
 }
 
 int TControl::ClientWidth() const

@@ -126,6 +126,8 @@ protected:
 
 private:
     void FontChanged(TObject* Sender);
+    // False when nothing changed.
+    bool StoreBounds(int ALeft, int ATop, int AWidth, int AHeight);
 
     TWinControl* parent_ = nullptr;
     int left_ = 0;

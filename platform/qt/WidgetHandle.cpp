@@ -200,14 +200,32 @@ Qt::CursorShape CursorShape(TCursor cursor)
     }
 }
 
+namespace {
+
+// The library knows three buttons; others are not delivered.
+bool LibraryButton(Qt::MouseButton qtButton, TMouseButton& button)
+{
+    switch (qtButton) {
+    case Qt::LeftButton:
+        button = mbLeft;
+        return true;
+    case Qt::RightButton:
+        button = mbRight;
+        return true;
+    case Qt::MiddleButton:
+        button = mbMiddle;
+        return true;
+    default:
+        return false;
+    }
+}
+
+}
+
 void MousePress(TControl* control, QMouseEvent* event)
 {
     TMouseButton button = mbLeft;
-    if (event->button() == Qt::RightButton)
-        button = mbRight;
-    else if (event->button() == Qt::MiddleButton)
-        button = mbMiddle;
-    else if (event->button() != Qt::LeftButton)
+    if (!LibraryButton(event->button(), button))
         return;
     const QPoint at = event->position().toPoint();
     const TShiftState shift = ShiftState(event->modifiers(), event->buttons());
@@ -224,11 +242,7 @@ void MouseMove(TControl* control, QMouseEvent* event)
 void MouseRelease(TControl* control, QMouseEvent* event)
 {
     TMouseButton button = mbLeft;
-    if (event->button() == Qt::RightButton)
-        button = mbRight;
-    else if (event->button() == Qt::MiddleButton)
-        button = mbMiddle;
-    else if (event->button() != Qt::LeftButton)
+    if (!LibraryButton(event->button(), button))
         return;
     const QPoint at = event->position().toPoint();
     const TShiftState shift = ShiftState(event->modifiers(), event->buttons());
