@@ -474,7 +474,7 @@ void TCustomGrid::ScrollInView(TGridCoord cell)
 
 bool TCustomGrid::RangeSelecting() const
 {
-    return options_.Contains(goRangeSelect) && !options_.Contains(goEditing);
+    return options_.Contains(goRangeSelect);
 }
 
 void TCustomGrid::KeyDown(unsigned short& Key, TShiftState Shift)

@@ -155,7 +155,8 @@ private:
     void ScrollInView(TGridCoord cell);
     void KeepPositionsInRange();
     bool IsScrollableCell(int ACol, int ARow) const;
-    // Range selection is off while cells can be edited, as the user's drag would fight the editor.
+    // Range selection stays on with goEditing too: a user formatting cells selects blocks of them
+    // with Shift and the arrows whether or not the cells are editable.
     bool RangeSelecting() const;
 
     int colCount_ = 5;

@@ -335,7 +335,8 @@ TEST_F(GridInput, ShiftExtendsTheSelectionAndLeavesTheCurrentCell)
 
     grid.SetOptions(grid.Options() << goEditing);
     Press(VK_DOWN, {ssShift});
-    EXPECT_EQ(Current(), (TGridCoord{2, 2})) << "no range selection while editing is on";
+    EXPECT_EQ(Current(), (TGridCoord{2, 1}));
+    EXPECT_EQ(grid.Selection(), (TGridRect{2, 1, 2, 2})) << "editable cells are selected in ranges too";
 }
 
 TEST_F(GridInput, OtherKeysAreLeftAlone)
