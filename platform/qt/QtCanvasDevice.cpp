@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
@@ -158,10 +159,14 @@ TQtCanvasDevice::TResolvedFont::TResolvedFont(const QFont& font, std::uint64_t s
 
 TQtCanvasDevice::TQtCanvasDevice(QPainter* painter) : painter_(painter) {}
 
-TQtCanvasDevice::~TQtCanvasDevice() = default;
+TQtCanvasDevice::~TQtCanvasDevice()
+{
+    Flush();
+}
 
 void TQtCanvasDevice::SetPainter(QPainter* painter)
 {
+    Flush();
     painter_ = painter;
     penKnown_ = false;
     fontOnPainter_ = 0;
@@ -172,23 +177,41 @@ QFont TQtCanvasDevice::QtFont(const TFontData& font)
     return Resolve(font).Font;
 }
 
+void TQtCanvasDevice::Flush()
+{
+    if (!fillHeld_)
+        return;
+    fillHeld_ = false;
+    if (CanPaint())
+        painter_->fillRect(heldRect_, QColor::fromRgb(heldColor_));
+}
+
 void TQtCanvasDevice::FillRect(const TRect& rect, const TBrushData& brush)
 {
     if (rect.IsEmpty() || brush.Style == bsClear || !CanPaint())
         return;
     const QColor color = ToQColor(brush.Color);
     const Qt::BrushStyle style = HatchOf(brush.Style);
+    const QRect area = ToQRect(rect);
+    if (style == Qt::SolidPattern) {
+        // An opaque fill over the whole held-back one hides it: that one need never be painted.
+        if (!(fillHeld_ && area.contains(heldRect_)))
+            Flush();
+        fillHeld_ = true;
+        heldRect_ = area;
+        heldColor_ = color.rgb();
+        return;
+    }
+    Flush();
     // The painter's background mode is left transparent, so a hatch leaves the gaps untouched.
-    if (style == Qt::SolidPattern)
-        painter_->fillRect(ToQRect(rect), color);
-    else
-        painter_->fillRect(ToQRect(rect), QBrush(color, style));
+    painter_->fillRect(area, QBrush(color, style));
 }
 
 void TQtCanvasDevice::DrawFocusRect(const TRect& rect)
 {
     if (rect.IsEmpty() || !CanPaint())
         return;
+    Flush();
     // Every other pixel of a one-pixel frame, drawn with a brush so the pen the device keeps for
     // text stays as it is.
     const QBrush dots(Qt::black, Qt::Dense4Pattern);
@@ -215,14 +238,20 @@ void TQtCanvasDevice::TextRect(const TRect& clip, int x, int y, std::string_view
         const long long right = std::min<long long>(static_cast<long long>(x) + entry.Width, clip.Right);
         const long long bottom =
             std::min<long long>(static_cast<long long>(y) + resolved.Metrics.height(), clip.Bottom);
-        if (left < right && top < bottom)
-            painter_->fillRect(ToQRect(left, top, right, bottom), ToQColor(brush.Color));
+        if (left < right && top < bottom) {
+            const QRect background = ToQRect(left, top, right, bottom);
+            const QRgb color = ToQColor(brush.Color).rgb();
+            // Inside a held-back fill of the same colour the background is already that colour.
+            if (!(fillHeld_ && heldColor_ == color && heldRect_.contains(background))) {
+                Flush();
+                painter_->fillRect(background, QColor::fromRgb(color));
+            }
+        }
     }
     if (text.empty())
         return;
+    Flush();
 
-    if (!entry.Prepared)
-        Prepare(resolved, entry, text);
     const TRect& ink = entry.InkBox;
     const bool overflows = static_cast<long long>(x) + ink.Left < clip.Left ||
                            static_cast<long long>(x) + ink.Right > clip.Right ||
@@ -240,9 +269,10 @@ void TQtCanvasDevice::TextRect(const TRect& clip, int x, int y, std::string_view
         painter_->setClipRect(ToQRect(clip));
     }
 
-    if (entry.PlainText.isNull())
-        painter_->drawStaticText(QPointF(x, y), entry.StaticText);
-    else
+    if (entry.PlainText.isNull()) {
+        for (const QGlyphRun& run : entry.Glyphs)
+            painter_->drawGlyphRun(QPointF(x, y), run);
+    } else
         painter_->drawText(QPointF(x, static_cast<double>(y) + resolved.Metrics.ascent()), entry.PlainText);
 
     if (ownerClips)
@@ -295,23 +325,44 @@ TQtCanvasDevice::TTextEntry& TQtCanvasDevice::Lookup(const TResolvedFont& font, 
     if (promoted) {
         lastText_ = &*newerTexts_.insert(std::move(promoted)).position;
     } else {
-        TTextEntry entry;
-        entry.Width = font.Metrics.horizontalAdvance(ToQString(text));
-        lastText_ = &*newerTexts_.emplace(probe_, std::move(entry)).first;
+        lastText_ = &*newerTexts_.emplace(probe_, LayOut(font, text)).first;
     }
     return lastText_->second;
 }
 
-void TQtCanvasDevice::Prepare(const TResolvedFont& font, TTextEntry& entry, std::string_view text) const
+TQtCanvasDevice::TTextEntry TQtCanvasDevice::LayOut(const TResolvedFont& font, std::string_view text)
 {
+    TTextEntry entry;
+    if (text.empty())
+        return entry;
     const QString string = ToQString(text);
-    // Qt promises the bounding rectangle covers every pixel the text touches. Its height is the
-    // font's, from ascent to descent, which text set at a cell's edge fills exactly; its width is
-    // the glyphs', widened by a pixel each side against rounding. Underline and strike-out lines
-    // span the advance, which the glyphs' box may not.
-    const QRect bounds = font.Metrics.boundingRect(string);
     const int ascent = font.Metrics.ascent();
-    TRect ink{bounds.left() - 1, ascent + bounds.top(), bounds.right() + 2, ascent + bounds.bottom() + 1};
+    QRectF bounds;
+    if (HasLineSeparator(text)) {
+        entry.Width = font.Metrics.horizontalAdvance(string);
+        entry.PlainText = string;
+        // Qt promises the bounding rectangle covers every pixel the text touches.
+        bounds = QRectF(font.Metrics.boundingRect(string)).translated(0, ascent);
+    } else {
+        // One shaping serves the width, the ink box and every later drawing of the text.
+        QTextLayout layout(string, font.Font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        entry.Width = qRound(line.horizontalAdvance());
+        entry.Glyphs = line.glyphRuns();
+        for (const QGlyphRun& run : entry.Glyphs)
+            bounds |= run.boundingRect();
+    }
+    // Widened by a pixel each side against rounding. Underline and strike-out lines span the
+    // advance, which the glyphs' box may not.
+    TRect ink{static_cast<int>(std::floor(bounds.left())) - 1, static_cast<int>(std::floor(bounds.top())) - 1,
+              static_cast<int>(std::ceil(bounds.right())) + 1, static_cast<int>(std::ceil(bounds.bottom())) + 1};
+    if (bounds.isNull())
+        ink = TRect{};
     if (font.Font.underline() || font.Font.strikeOut()) {
         ink.Left = std::min(ink.Left, 0);
         ink.Top = std::min(ink.Top, 0);
@@ -319,14 +370,7 @@ void TQtCanvasDevice::Prepare(const TResolvedFont& font, TTextEntry& entry, std:
         ink.Bottom = std::max(ink.Bottom, font.Metrics.height());
     }
     entry.InkBox = ink;
-
-    if (HasLineSeparator(text)) {
-        entry.PlainText = string;
-    } else {
-        entry.StaticText.setText(string);
-        entry.StaticText.setTextFormat(Qt::PlainText);
-    }
-    entry.Prepared = true;
+    return entry;
 }
 
 bool TQtCanvasDevice::CanPaint() const

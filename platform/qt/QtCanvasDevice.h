@@ -19,23 +19,31 @@
 // Speed. Grids paint thousands of cells a frame, so the device keeps, in members and never in
 // statics (several canvases may exist at once):
 //   - the resolved fonts, at most FontCacheLimit, all dropped when full;
-//   - per font and text, the measured width and, once drawn, the laid-out text and its ink box,
-//     in two generations of at most TextCacheGenerationLimit each: a text found in the older one
-//     moves to the newer, and when the newer fills up the older is dropped, so texts drawn every
-//     frame stay while the rest age out;
-//   - the pen colour and font last set on the painter, so they are set only when they change.
+//   - per font and text, the width, the shaped glyphs and their ink box, from one layout of the
+//     text (shaping is most of the cost of a new text), in two generations of at most
+//     TextCacheGenerationLimit each: a text found in the older one moves to the newer, and when
+//     the newer fills up the older is dropped, so texts drawn every frame stay while the rest age
+//     out;
+//   - the pen colour and font last set on the painter, so they are set only when they change;
+//   - the last solid fill, held back until the next call: a solid fill that covers it replaces
+//     it (a cell filled by the grid and then by its own look is filled once), and a text
+//     background inside it in the same colour is not filled again.
 // Text is clipped only when its ink crosses the clip rectangle.
 //
 // The device assumes it alone sets the painter's pen and font between its calls; code that changes
-// them in between must call SetPainter again. A clip the painter's owner set is respected. Like
-// every painting object, the device belongs to the GUI thread.
+// them in between must call SetPainter again. A held-back fill reaches the painter at the next
+// drawing call, at SetPainter, at Flush and when the device is destroyed: call Flush before using
+// the painter directly or ending it. A clip the painter's owner set is respected. Like every
+// painting object, the device belongs to the GUI thread.
 
 #include "Graphics.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QRgb>
-#include <QStaticText>
+#include <QGlyphRun>
+#include <QList>
+#include <QRect>
 #include <QString>
 
 #include <cstddef>
@@ -61,8 +69,11 @@ public:
     TQtCanvasDevice& operator=(const TQtCanvasDevice&) = delete;
 
     QPainter* Painter() const { return painter_; }
-    // Also forgets which pen and font the painter was last given.
+    // Also forgets which pen and font the painter was last given; a held-back fill goes to the
+    // painter it was meant for first.
     void SetPainter(QPainter* painter);
+    // Paints the fill held back, if any.
+    void Flush();
 
     // The Qt font the device draws and measures the font in, for the widgets that must agree
     // with it.
@@ -104,25 +115,26 @@ private:
     };
     struct TTextEntry {
         int Width = 0;
-        // The rest is filled in when the text is first drawn; measuring alone needs none of it.
-        bool Prepared = false;
         // Where ink may fall, relative to the text's top left corner; Right and Bottom exclusive.
         TRect InkBox;
-        QStaticText StaticText;
-        // Set instead of StaticText for a text with a Unicode line separator, which a laid-out
-        // text breaks at while the measured width and QPainter::drawText do not.
+        QList<QGlyphRun> Glyphs;
+        // Set instead of Glyphs for a text with a Unicode line separator, which a laid-out text
+        // breaks at while the measured width and QPainter::drawText do not.
         QString PlainText;
     };
     using TTextCache = std::unordered_map<TTextKey, TTextEntry, TTextKeyHash>;
 
     const TResolvedFont& Resolve(const TFontData& font);
     TTextEntry& Lookup(const TResolvedFont& font, std::string_view text);
-    void Prepare(const TResolvedFont& font, TTextEntry& entry, std::string_view text) const;
+    static TTextEntry LayOut(const TResolvedFont& font, std::string_view text);
     bool CanPaint() const;
     void UsePen(QRgb color);
     void UseFont(const TResolvedFont& font);
 
     QPainter* painter_ = nullptr;
+    bool fillHeld_ = false;
+    QRect heldRect_;
+    QRgb heldColor_ = 0;
     bool penKnown_ = false;
     QRgb pen_ = 0;
     std::uint64_t fontOnPainter_ = 0;  // A serial; 0 is none, as serials start at 1.

@@ -43,8 +43,10 @@ public:
 
     const QImage& Image()
     {
-        if (painter_.isActive())
+        if (painter_.isActive()) {
+            device_.Flush();
             painter_.end();
+        }
         return image_;
     }
 
@@ -241,6 +243,57 @@ TEST_F(QtCanvasDeviceText, DrawsTheTextAsOneLineFromTheTopLeftCornerOfItsCell)
         // Text drawn with fewer characters than were measured ends short of the middle.
         EXPECT_GT(ink.right(), kX + extent.cx / 2);
     }
+}
+
+TEST_F(QtCanvasDeviceText, UnderlineAndStrikeOutSpanTheWholeAdvance)
+{
+    // Rows of ink that run across most of the text: only a line through the gaps between the
+    // letters makes one.
+    const auto rowsAcross = [](TSurface& surface, const QRect& area) {
+        const QImage& image = surface.Image();
+        int rows = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            int inked = 0;
+            for (int x = area.left(); x <= area.right(); ++x)
+                inked += image.pixel(x, y) != kUntouched ? 1 : 0;
+            rows += inked >= area.width() * 3 / 4 ? 1 : 0;
+        }
+        return rows;
+    };
+    for (const TFontStyles style : {TFontStyles{}, TFontStyles{fsUnderline}, TFontStyles{fsStrikeOut}}) {
+        SCOPED_TRACE(style.ToBits());
+        auto surface = Surface(bsClear);
+        surface->Canvas().Font()->SetStyle(style);
+        const TSize extent = surface->Canvas().TextExtent("i i i");
+        surface->Canvas().TextRect(Rect(0, 0, 240, 60), kX, kY, "i i i");
+        const int rows = rowsAcross(*surface, QRect(kX, kY, extent.cx, extent.cy));
+        if (style.Empty())
+            EXPECT_EQ(rows, 0);
+        else
+            EXPECT_GE(rows, 1);
+    }
+}
+
+TEST(QtCanvasDeviceFill, AFillHiddenByTheNextOneLeavesTheSamePicture)
+{
+    // The second fill covers the first, the text background lies inside it in its colour, and a
+    // fill outside it must still show: the picture is what the calls say, in their order.
+    TSurface surface(100, 40);
+    TCanvas& canvas = surface.Canvas();
+    canvas.Brush()->SetColor(clRed);
+    canvas.FillRect(Rect(10, 10, 30, 30));
+    canvas.Brush()->SetColor(clBlue);
+    canvas.FillRect(Rect(5, 5, 40, 35));
+    canvas.TextRect(Rect(5, 5, 40, 35), 8, 8, "");
+    canvas.Brush()->SetColor(clLime);
+    canvas.FillRect(Rect(60, 5, 90, 35));
+    canvas.Brush()->SetColor(clYellow);
+    canvas.FillRect(Rect(70, 10, 80, 20));
+
+    EXPECT_EQ(surface.Count(QRect(0, 0, 100, 40), ToRgb(clRed)), 0);
+    EXPECT_EQ(surface.Count(QRect(5, 5, 35, 30), ToRgb(clBlue)), 35 * 30);
+    EXPECT_EQ(surface.Count(QRect(60, 5, 30, 30), ToRgb(clLime)), 30 * 30 - 10 * 10);
+    EXPECT_EQ(surface.Count(QRect(70, 10, 10, 10), ToRgb(clYellow)), 100);
 }
 
 TEST_F(QtCanvasDeviceText, InksInTheFontColourResolvingSystemColours)
