@@ -26,12 +26,26 @@ void TControl::SetParent(TWinControl* AParent)
         // A window belongs to its parent's; a new parent needs a new one.
         DestroyHandle();
     }
+    TWinControl* previous = parent_;
     parent_ = AParent;
+    if (previous && align_ != alNone)
+        previous->Realign();
     if (parent_) {
         parent_->controls_.push_back(this);
         if (parent_->HandleAllocated())
             Handle();
+        if (align_ != alNone)
+            parent_->Realign(this);
     }
+}
+
+void TControl::SetAlign(TAlign Value)
+{
+    if (Value == align_)
+        return;
+    align_ = Value;
+    if (parent_)
+        parent_->Realign(this);
 }
 
 void TControl::SetLeft(int Left)
@@ -61,6 +75,9 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     if (handle_)
         handle_->ApplyBounds();
     Resize();
+    // A docked control that changed its size moves its neighbours.
+    if (align_ != alNone && parent_)
+        parent_->Realign(this);
 }
 
 void TControl::BoundsChangedByWindow(int ALeft, int ATop, int AWidth, int AHeight)
@@ -94,9 +111,16 @@ int TControl::ClientHeight() const
 
 void TControl::SetVisible(bool Value)
 {
+    if (Value == visible_) {
+        if (handle_)
+            handle_->ApplyVisible();
+        return;
+    }
     visible_ = Value;
     if (handle_)
         handle_->ApplyVisible();
+    if (align_ != alNone && parent_)
+        parent_->Realign();
 }
 
 void TControl::Show()
@@ -230,6 +254,84 @@ void TWinControl::KillFocus()
 
 void TWinControl::KeyDown(unsigned short&, TShiftState) {}
 
+void TWinControl::Resize()
+{
+    Realign();
+}
+
+void TWinControl::Realign(const TControl* changed)
+{
+    if (aligning_)
+        return;
+    aligning_ = true;
+    TRect space = ClientRect();
+    for (const TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
+        std::vector<TControl*> docked;
+        for (TControl* child : controls_) {
+            if (child->Align() == align && child->Visible())
+                docked.push_back(child);
+        }
+        // Nearest the edge first: the order the user sees them in.
+        const auto edgeDistance = [align](const TControl* control) -> long long {
+            switch (align) {
+            case alTop:
+                return control->Top();
+            case alBottom:
+                return -(control->Top() + static_cast<long long>(control->Height()));
+            case alLeft:
+                return control->Left();
+            case alRight:
+                return -(control->Left() + static_cast<long long>(control->Width()));
+            default:
+                return 0;
+            }
+        };
+        std::stable_sort(docked.begin(), docked.end(), [&](const TControl* a, const TControl* b) {
+            const long long first = edgeDistance(a);
+            const long long second = edgeDistance(b);
+            return first < second || (first == second && a == changed && b != changed);
+        });
+        for (TControl* child : docked) {
+            const int width = std::max(space.Width(), 0);
+            const int height = std::max(space.Height(), 0);
+            switch (align) {
+            case alTop:
+                child->SetBounds(space.Left, space.Top, width, child->Height());
+                space.Top = std::min(space.Top + child->Height(), space.Bottom);
+                break;
+            case alBottom:
+                child->SetBounds(space.Left, space.Bottom - child->Height(), width, child->Height());
+                space.Bottom = std::max(space.Bottom - child->Height(), space.Top);
+                break;
+            case alLeft:
+                child->SetBounds(space.Left, space.Top, child->Width(), height);
+                space.Left = std::min(space.Left + child->Width(), space.Right);
+                break;
+            case alRight:
+                child->SetBounds(space.Right - child->Width(), space.Top, child->Width(), height);
+                space.Right = std::max(space.Right - child->Width(), space.Left);
+                break;
+            default:
+                child->SetBounds(space.Left, space.Top, width, height);
+                break;
+            }
+        }
+    }
+    aligning_ = false;
+}
+
+TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner), canvas_(std::make_unique<TCanvas>()) {}
+
+TGraphicControl::~TGraphicControl()
+{
+    DestroyHandle();
+}
+
+std::unique_ptr<TWidgetHandle> TGraphicControl::CreateHandle()
+{
+    return NewPaintedHandle(this, Canvas(), [this] { Paint(); }, false);
+}
+
 TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner), canvas_(std::make_unique<TCanvas>()) {}
 
 TCustomControl::~TCustomControl()
@@ -239,5 +341,5 @@ TCustomControl::~TCustomControl()
 
 std::unique_ptr<TWidgetHandle> TCustomControl::CreateHandle()
 {
-    return NewCustomControlHandle(this);
+    return NewPaintedHandle(this, Canvas(), [this] { Paint(); }, true);
 }

@@ -59,6 +59,9 @@ constexpr TCursor crHelp = -20;
 constexpr TCursor crHandPoint = -21;
 constexpr TCursor crSizeAll = -22;
 
+// How a control sits in its parent: placed where it was put, or docked to an edge or the rest.
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
 class TWinControl;
 class TWidgetHandle;  // The window behind a control; defined by the windowing layer.
 
@@ -84,6 +87,11 @@ public:
     virtual int ClientWidth() const;
     virtual int ClientHeight() const;
     TRect ClientRect() const { return TRect{0, 0, ClientWidth(), ClientHeight()}; }
+
+    // A docked control is placed by its parent: edges in the order top, bottom, left, right, each
+    // taking the space the earlier ones left, then the client control taking the rest.
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign Value);
 
     bool Visible() const { return visible_; }
     void SetVisible(bool Value);
@@ -130,6 +138,7 @@ private:
     bool StoreBounds(int ALeft, int ATop, int AWidth, int AHeight);
 
     TWinControl* parent_ = nullptr;
+    TAlign align_ = alNone;
     int left_ = 0;
     int top_ = 0;
     int width_ = 0;
@@ -161,11 +170,36 @@ public:
     // A key press; a control that handles the key sets Key to 0.
     virtual void KeyDown(unsigned short& Key, TShiftState Shift);
 
+    // Places the docked children again. Of two docked to the same edge at the same place, the one
+    // just changed goes nearer the edge, as the user who moved it there expects.
+    void Realign(const TControl* changed = nullptr);
+
+protected:
+    void Resize() override;
+
 private:
     std::vector<TControl*> controls_;
     bool focused_ = false;
+    bool aligning_ = false;
 
     friend class TControl;
+};
+
+// A control that draws itself but takes no focus and holds no other controls, such as a frame.
+class TGraphicControl : public TControl {
+public:
+    explicit TGraphicControl(TComponent* AOwner);
+    ~TGraphicControl() override;
+
+    TCanvas* Canvas() const { return canvas_.get(); }
+
+    virtual void Paint() {}
+
+protected:
+    std::unique_ptr<TWidgetHandle> CreateHandle() override;
+
+private:
+    std::unique_ptr<TCanvas> canvas_;
 };
 
 class TCustomControl : public TWinControl {

@@ -314,20 +314,23 @@ void TControlWidget::focusOutEvent(QFocusEvent* event)
     Qtbridge::Deliver([&] { control_->Invalidate(); });
 }
 
-TCustomControlWidget::TCustomControlWidget(TCustomControl* control, QWidget* parent) : TControlWidget(control, parent)
+TPaintedWidget::TPaintedWidget(TControl* control, TCanvas* canvas, std::function<void()> paint, bool takesFocus,
+                               QWidget* parent)
+    : TControlWidget(control, parent), canvas_(canvas), paint_(std::move(paint))
 {
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-void TCustomControlWidget::paintEvent(QPaintEvent*)
+void TPaintedWidget::paintEvent(QPaintEvent*)
 {
-    auto* control = static_cast<TCustomControl*>(control_);
     QPainter painter(this);
-    TQtCanvasDevice device(&painter);
-    TCanvasDevice* previous = control->Canvas()->Device();
-    control->Canvas()->SetDevice(&device);
-    Qtbridge::Deliver([&] { control->Paint(); });
-    control->Canvas()->SetDevice(previous);
+    TCanvasDevice* previous = canvas_->Device();
+    {
+        TQtCanvasDevice device(&painter);
+        canvas_->SetDevice(&device);
+        Qtbridge::Deliver(paint_);
+    }
+    canvas_->SetDevice(previous);
 }
 
 namespace {
@@ -350,7 +353,9 @@ std::unique_ptr<TWidgetHandle> NewControlHandle(TControl* control)
     return std::make_unique<TPlainHandle>(control, new TControlWidget(control, ParentWidget(control)));
 }
 
-std::unique_ptr<TWidgetHandle> NewCustomControlHandle(TCustomControl* control)
+std::unique_ptr<TWidgetHandle> NewPaintedHandle(TControl* control, TCanvas* canvas, std::function<void()> paint,
+                                                bool takesFocus)
 {
-    return std::make_unique<TPlainHandle>(control, new TCustomControlWidget(control, ParentWidget(control)));
+    return std::make_unique<TPlainHandle>(
+        control, new TPaintedWidget(control, canvas, std::move(paint), takesFocus, ParentWidget(control)));
 }

@@ -6,6 +6,8 @@
 #include "Controls.h"
 
 #include <QPointer>
+
+#include <functional>
 #include <QWidget>
 
 class TWidgetHandle {
@@ -81,13 +83,18 @@ protected:
 };
 
 // A widget for controls that paint themselves on their canvas.
-class TCustomControlWidget : public TControlWidget {
+class TPaintedWidget : public TControlWidget {
 public:
-    TCustomControlWidget(TCustomControl* control, QWidget* parent);
+    TPaintedWidget(TControl* control, TCanvas* canvas, std::function<void()> paint, bool takesFocus, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    TCanvas* canvas_;
+    std::function<void()> paint_;
 };
 
 std::unique_ptr<TWidgetHandle> NewControlHandle(TControl* control);
-std::unique_ptr<TWidgetHandle> NewCustomControlHandle(TCustomControl* control);
+std::unique_ptr<TWidgetHandle> NewPaintedHandle(TControl* control, TCanvas* canvas, std::function<void()> paint,
+                                                bool takesFocus);
