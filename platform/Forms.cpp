@@ -2,9 +2,13 @@
 
 #include "qt/EventBridge.h"
 #include "qt/SystemColors.h"
+#include "qt/WidgetHandle.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
 #include <QMessageBox>
+#include <QScreen>
 
 #include <exception>
 
@@ -38,6 +42,8 @@ void TApplication::Initialize()
 void TApplication::Run()
 {
     Qtbridge::RequireApplication();
+    if (mainForm_ != nullptr)
+        mainForm_->ShowForm();
     QApplication::exec();
 }
 
@@ -77,6 +83,157 @@ void TApplication::HandleException(TObject* Sender)
         else
             ShowException(&empty);
     }
+}
+
+namespace {
+
+// The window of a form: closing it by its title bar closes the form, which decides what happens.
+class TFormWidget : public TControlWidget {
+public:
+    explicit TFormWidget(TForm* form) : TControlWidget(form, nullptr), form_(form) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        // The form hides the window itself when it agrees to close.
+        event->ignore();
+        Qtbridge::Deliver([this] { form_->Close(); });
+    }
+
+private:
+    TForm* form_;
+};
+
+class TFormHandle : public TWidgetHandle {
+public:
+    explicit TFormHandle(TForm* form) : TWidgetHandle(form) { SetWidget(new TFormWidget(form)); }
+};
+
+}
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner)
+{
+    SetColor(clBtnFace);
+    SetVisible(false);
+}
+
+TForm::~TForm()
+{
+    DestroyHandle();
+}
+
+std::unique_ptr<TWidgetHandle> TForm::CreateHandle()
+{
+    auto handle = std::make_unique<TFormHandle>(this);
+    QWidget* window = handle->Widget();
+    window->setWindowTitle(QString::fromStdString(caption_.str()));
+    return handle;
+}
+
+void TForm::SetCaption(const AnsiString& Value)
+{
+    caption_ = Value;
+    if (HandleAllocated())
+        Handle()->Widget()->setWindowTitle(QString::fromStdString(caption_.str()));
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle Value)
+{
+    borderStyle_ = Value;
+    SetBounds(Left(), Top(), Width(), Height());
+}
+
+void TForm::SetConstraints(const TSizeConstraints& Value)
+{
+    constraints_ = Value;
+    SetBounds(Left(), Top(), Width(), Height());
+}
+
+void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    if (constraints_.MinWidth > 0)
+        AWidth = std::max(AWidth, constraints_.MinWidth);
+    if (constraints_.MaxWidth > 0)
+        AWidth = std::min(AWidth, constraints_.MaxWidth);
+    if (constraints_.MinHeight > 0)
+        AHeight = std::max(AHeight, constraints_.MinHeight);
+    if (constraints_.MaxHeight > 0)
+        AHeight = std::min(AHeight, constraints_.MaxHeight);
+    TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+    if (!HandleAllocated())
+        return;
+    QWidget* window = Handle()->Widget();
+    const bool fixed = borderStyle_ == bsSingle || borderStyle_ == bsDialog || borderStyle_ == bsToolWindow;
+    if (fixed) {
+        window->setFixedSize(Width(), Height());
+    } else {
+        window->setMinimumSize(constraints_.MinWidth, constraints_.MinHeight);
+        window->setMaximumSize(constraints_.MaxWidth > 0 ? constraints_.MaxWidth : QWIDGETSIZE_MAX,
+                               constraints_.MaxHeight > 0 ? constraints_.MaxHeight : QWIDGETSIZE_MAX);
+    }
+}
+
+void TForm::SetModalResult(TModalResult Value)
+{
+    modalResult_ = Value;
+    if (modal_ && Value != mrNone && HandleAllocated())
+        Handle()->Widget()->hide();
+}
+
+void TForm::ShowForm()
+{
+    Handle();
+    SetBounds(Left(), Top(), Width(), Height());
+    if (position_ == poScreenCenter || position_ == poDesktopCenter || position_ == poMainFormCenter ||
+        position_ == poOwnerFormCenter) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            SetBounds(area.left() + (area.width() - Width()) / 2, area.top() + (area.height() - Height()) / 2,
+                      Width(), Height());
+        }
+    }
+    Show();
+}
+
+void TForm::Close()
+{
+    TCloseAction action = caHide;
+    if (OnClose)
+        OnClose(this, action);
+    if (action == caNone)
+        return;
+    if (modal_) {
+        if (modalResult_ == mrNone)
+            modalResult_ = mrCancel;
+        Hide();
+        return;
+    }
+    Hide();
+    if (Application->MainForm() == this)
+        Application->Terminate();
+}
+
+TModalResult TForm::ShowModal()
+{
+    modalResult_ = mrNone;
+    modal_ = true;
+    Handle()->Widget()->setWindowModality(Qt::ApplicationModal);
+    ShowForm();
+    QEventLoop loop;
+    QWidget* window = Handle()->Widget();
+    // The loop runs until the window is hidden, which a result or a close does.
+    while (window->isVisible())
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    SetVisible(false);
+    modal_ = false;
+    window->setWindowModality(Qt::NonModal);
+    return modalResult_ == mrNone ? mrCancel : modalResult_;
+}
+
+void TForm::DoCreate()
+{
+    if (OnCreate)
+        OnCreate(this);
 }
 
 namespace Qtbridge {

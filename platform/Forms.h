@@ -1,9 +1,89 @@
 #pragma once
 
-// The application object: it makes the windowing system ready, runs the event loop, and shows
-// the errors that reach it.
+// Windows (forms) and the application object, which makes the windowing system ready, owns the
+// windows, runs the event loop and shows the errors that reach it.
 
 #include "Classes.h"
+#include "Controls.h"
+
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+using TBorderStyle = TFormBorderStyle;
+enum TPosition {
+    poDesigned,
+    poDefault,
+    poDefaultPosOnly,
+    poDefaultSizeOnly,
+    poScreenCenter,
+    poDesktopCenter,
+    poMainFormCenter,
+    poOwnerFormCenter
+};
+
+using TModalResult = int;
+constexpr TModalResult mrNone = 0;
+constexpr TModalResult mrOk = 1;
+constexpr TModalResult mrCancel = 2;
+
+// Limits on a control's size; 0 is no limit.
+struct TSizeConstraints {
+    int MinWidth = 0;
+    int MinHeight = 0;
+    int MaxWidth = 0;
+    int MaxHeight = 0;
+};
+
+using TCloseEvent = Closure<void(TObject* Sender, TCloseAction& Action)>;
+
+// A top-level window. Its bounds are those of its client area: the window manager adds the frame.
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* AOwner);
+    ~TForm() override;
+
+    const AnsiString& Caption() const { return caption_; }
+    void SetCaption(const AnsiString& Value);
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle Value);
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition Value) { position_ = Value; }
+    const TSizeConstraints& Constraints() const { return constraints_; }
+    void SetConstraints(const TSizeConstraints& Value);
+    void SetClientWidth(int Value) { SetWidth(Value); }
+    // Kept within the constraints.
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    void SetClientHeight(int Value) { SetHeight(Value); }
+
+    TModalResult ModalResult() const { return modalResult_; }
+    // Setting a result other than mrNone ends a modal showing.
+    void SetModalResult(TModalResult Value);
+
+    // Shows the window, centred first when Position asks for it.
+    void ShowForm();
+    // Asks OnClose what to do (caHide unless it says otherwise); caNone keeps the window open.
+    // Closing the application's main window ends the application.
+    void Close();
+    // Shows the window and returns when it is closed or given a modal result, with that result
+    // (mrCancel when it was closed without one). Other windows take no input meanwhile.
+    TModalResult ShowModal();
+
+    TNotifyEvent OnCreate;
+    TCloseEvent OnClose;
+
+    // Called once the window's layout is in place, to raise OnCreate.
+    void DoCreate();
+
+protected:
+    std::unique_ptr<TWidgetHandle> CreateHandle() override;
+
+private:
+    AnsiString caption_;
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    TPosition position_ = poDesigned;
+    TSizeConstraints constraints_;
+    TModalResult modalResult_ = mrNone;
+    bool modal_ = false;
+};
 
 using TExceptionEvent = Closure<void(TObject* Sender, const Exception* E)>;
 
@@ -14,7 +94,18 @@ public:
 
     // Makes the windowing system ready, unless a program or test already did.
     void Initialize();
-    // Runs the event loop until the application is told to end.
+    // Makes a window of the given class owned by the application; the first one made becomes the
+    // main window. Form must be the type of the class's objects.
+    template <typename Form>
+    void CreateForm(Form*& Reference)
+    {
+        Reference = new Form(this);
+        if (mainForm_ == nullptr)
+            mainForm_ = Reference;
+    }
+    TForm* MainForm() const { return mainForm_; }
+
+    // Shows the main window and runs the event loop until the application is told to end.
     void Run();
     void Terminate();
 
@@ -34,6 +125,7 @@ public:
 
 private:
     AnsiString title_;
+    TForm* mainForm_ = nullptr;
 };
 
 extern TApplication* Application;

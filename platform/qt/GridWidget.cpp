@@ -198,7 +198,7 @@ void TGridWidget::scrollContentsBy(int, int)
 void TGridWidget::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    Qtbridge::Deliver([&] { grid_->BoundsChangedByWindow(x(), y(), width(), height()); });
+    Qtbridge::Deliver([&] { grid_->BoundsChangedByWindow(geometry().x(), geometry().y(), width(), height()); });
     ModelChanged();
 }
 

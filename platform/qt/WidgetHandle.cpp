@@ -293,13 +293,13 @@ void TControlWidget::keyPressEvent(QKeyEvent* event)
 void TControlWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    Qtbridge::Deliver([&] { control_->BoundsChangedByWindow(x(), y(), width(), height()); });
+    Qtbridge::Deliver([&] { control_->BoundsChangedByWindow(geometry().x(), geometry().y(), width(), height()); });
 }
 
 void TControlWidget::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    Qtbridge::Deliver([&] { control_->BoundsChangedByWindow(x(), y(), width(), height()); });
+    Qtbridge::Deliver([&] { control_->BoundsChangedByWindow(geometry().x(), geometry().y(), width(), height()); });
 }
 
 void TControlWidget::focusInEvent(QFocusEvent* event)

@@ -1,0 +1,105 @@
+// Forms as real, offscreen windows.
+
+#include "Forms.h"
+
+#include "qt/WidgetHandle.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+class FormWindow : public ::testing::Test {
+protected:
+    FormWindow() { form->SetBounds(0, 0, 300, 200); }
+
+    QWidget* Window() { return form->Handle()->Widget(); }
+
+    std::unique_ptr<TForm> form = std::make_unique<TForm>(nullptr);
+};
+
+TEST_F(FormWindow, ShowsItsCaptionCentredWhenAskedTo)
+{
+    form->SetCaption("Information...");
+    form->SetPosition(poScreenCenter);
+    form->ShowForm();
+    EXPECT_TRUE(Window()->isVisible());
+    EXPECT_EQ(Window()->windowTitle(), QString("Information..."));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(form->Left(), area.left() + (area.width() - 300) / 2);
+    EXPECT_EQ(form->Top(), area.top() + (area.height() - 200) / 2);
+}
+
+TEST_F(FormWindow, ConstraintsAndFixedBordersLimitTheSize)
+{
+    form->SetConstraints(TSizeConstraints{800, 0, 0, 0});
+    EXPECT_EQ(form->Width(), 800);
+    form->SetWidth(500);
+    EXPECT_EQ(form->Width(), 800) << "no narrower than the minimum";
+    form->ShowForm();
+    EXPECT_EQ(Window()->minimumWidth(), 800);
+    EXPECT_EQ(Window()->maximumHeight(), QWIDGETSIZE_MAX) << "any height";
+
+    auto fixed = std::make_unique<TForm>(nullptr);
+    fixed->SetBounds(0, 0, 492, 573);
+    fixed->SetBorderStyle(bsSingle);
+    fixed->ShowForm();
+    QWidget* window = fixed->Handle()->Widget();
+    EXPECT_EQ(window->minimumSize(), QSize(492, 573));
+    EXPECT_EQ(window->maximumSize(), QSize(492, 573)) << "a single border cannot be dragged";
+}
+
+TEST_F(FormWindow, CloseAsksOnCloseWhichMayKeepTheWindowOpen)
+{
+    TCloseAction answer = caNone;
+    int asked = 0;
+    form->OnClose = [&](TObject* sender, TCloseAction& action) {
+        EXPECT_EQ(sender, form.get());
+        EXPECT_EQ(action, caHide);
+        action = answer;
+        ++asked;
+    };
+    form->ShowForm();
+    Window()->close();
+    EXPECT_TRUE(Window()->isVisible()) << "caNone keeps it open";
+    answer = caHide;
+    form->Close();
+    EXPECT_FALSE(Window()->isVisible());
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(FormWindow, ShowModalReturnsTheResultOrCancelWhenClosed)
+{
+    QTimer::singleShot(0, [&] { form->SetModalResult(mrOk); });
+    EXPECT_EQ(form->ShowModal(), mrOk);
+    EXPECT_FALSE(Window()->isVisible());
+
+    int closes = 0;
+    form->OnClose = [&](TObject*, TCloseAction&) { ++closes; };
+    QTimer::singleShot(0, [&] { Window()->close(); });
+    EXPECT_EQ(form->ShowModal(), mrCancel) << "closed by its title bar";
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(Window()->isVisible());
+
+    QTimer::singleShot(0, [&] { form->SetModalResult(mrOk); });
+    EXPECT_EQ(form->ShowModal(), mrOk) << "the same window shows again";
+}
+
+TEST(ApplicationForms, TheFirstFormCreatedIsTheMainForm)
+{
+    TApplication application(nullptr);
+    TForm* first = nullptr;
+    TForm* second = nullptr;
+    application.CreateForm(first);
+    application.CreateForm(second);
+    EXPECT_EQ(application.MainForm(), first);
+    EXPECT_EQ(first->Owner(), &application);
+    EXPECT_FALSE(second->Visible()) << "forms start hidden";
+}
+
+}
