@@ -50,6 +50,12 @@ bool Assigned(const Closure<Signature>& event)
 
 using TNotifyEvent = Closure<void(TObject* Sender)>;
 
+// Raised when a stored form or component cannot be read back.
+class EReadError : public Exception {
+public:
+    using Exception::Exception;
+};
+
 class TPersistent : public TObject {
 public:
     // Copies Source's state into this object. Classes that can copy override it; the base refuses
