@@ -1,0 +1,207 @@
+#include "StdCtrls.h"
+
+#include "qt/EventBridge.h"
+#include "qt/QtCanvasDevice.h"
+#include "qt/WidgetHandle.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+QString ToQString(const AnsiString& text)
+{
+    return QString::fromUtf8(text.c_str(), text.Length());
+}
+
+AnsiString FromQString(const QString& text)
+{
+    return AnsiString(text.toUtf8().toStdString());
+}
+
+QWidget* ParentWidget(TControl* control)
+{
+    return control->Parent() ? control->Parent()->Handle()->ClientWidget() : nullptr;
+}
+
+// A control whose window is one ready-made Qt widget.
+class TNativeHandle : public TWidgetHandle {
+public:
+    TNativeHandle(TControl* control, QWidget* widget) : TWidgetHandle(control) { SetWidget(widget); }
+};
+
+template <typename Widget>
+Widget* WidgetOf(TWinControl* control)
+{
+    return control->HandleAllocated() ? static_cast<Widget*>(control->Handle()->Widget()) : nullptr;
+}
+
+}
+
+TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner)
+{
+    SetBounds(0, 0, 65, 17);
+}
+
+void TLabel::SetCaption(const AnsiString& Value)
+{
+    caption_ = Value;
+    AdjustBounds();
+    Invalidate();
+}
+
+void TLabel::SetAutoSize(bool Value)
+{
+    autoSize_ = Value;
+    AdjustBounds();
+}
+
+void TLabel::SetTransparent(bool Value)
+{
+    transparent_ = Value;
+    Invalidate();
+}
+
+void TLabel::AdjustBounds()
+{
+    // Text can only be measured where fonts can be had: with an application.
+    if (!autoSize_ || QApplication::instance() == nullptr)
+        return;
+    TQtCanvasDevice measurer;
+    const TSize extent = measurer.TextExtent(caption_.view(), Font()->Data());
+    SetBounds(Left(), Top(), extent.cx, extent.cy);
+}
+
+void TLabel::Paint()
+{
+    TCanvas& canvas = *Canvas();
+    const TRect rect = ClientRect();
+    if (!transparent_) {
+        // A label shows its parent's colour behind its text, as if it were painted on the parent.
+        canvas.Brush()->SetColor(Parent() ? Parent()->Color() : Color());
+        canvas.FillRect(rect);
+    }
+    canvas.Brush()->SetStyle(bsClear);
+    canvas.Font()->Assign(Font());
+    canvas.TextRect(rect, 0, 0, caption_);
+}
+
+std::unique_ptr<TWidgetHandle> TLabel::CreateHandle()
+{
+    auto handle = TGraphicControl::CreateHandle();
+    AdjustBounds();
+    return handle;
+}
+
+TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner)
+{
+    SetBounds(0, 0, 97, 17);
+}
+
+void TCheckBox::SetCaption(const AnsiString& Value)
+{
+    caption_ = Value;
+    if (auto* box = WidgetOf<QCheckBox>(this))
+        box->setText(ToQString(caption_));
+}
+
+void TCheckBox::SetChecked(bool Value)
+{
+    if (Value == checked_)
+        return;
+    checked_ = Value;
+    if (auto* box = WidgetOf<QCheckBox>(this); box && box->isChecked() != Value)
+        box->setChecked(Value);
+    if (OnClick)
+        OnClick(this);
+}
+
+std::unique_ptr<TWidgetHandle> TCheckBox::CreateHandle()
+{
+    auto* box = new QCheckBox(ToQString(caption_), ParentWidget(this));
+    box->setChecked(checked_);
+    QObject::connect(box, &QCheckBox::toggled, box, [this](bool checked) {
+        Qtbridge::Deliver([&] { SetChecked(checked); });
+    });
+    return std::make_unique<TNativeHandle>(this, box);
+}
+
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner)
+{
+    SetBounds(0, 0, 121, 21);
+    SetColor(clWindow);
+}
+
+void TEdit::SetText(const AnsiString& Value)
+{
+    if (Value == text_)
+        return;
+    text_ = Value;
+    if (auto* edit = WidgetOf<QLineEdit>(this); edit && FromQString(edit->text()) != text_)
+        edit->setText(ToQString(text_));
+    if (OnChange)
+        OnChange(this);
+}
+
+std::unique_ptr<TWidgetHandle> TEdit::CreateHandle()
+{
+    auto* edit = new QLineEdit(ToQString(text_), ParentWidget(this));
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [this](const QString& text) {
+        Qtbridge::Deliver([&] { SetText(FromQString(text)); });
+    });
+    return std::make_unique<TNativeHandle>(this, edit);
+}
+
+TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner)
+{
+    SetBounds(0, 0, 145, 21);
+    SetColor(clWindow);
+}
+
+void TComboBox::SetItems(const std::vector<AnsiString>& Value)
+{
+    items_ = Value;
+    itemIndex_ = -1;
+    if (auto* combo = WidgetOf<QComboBox>(this)) {
+        combo->clear();
+        for (const AnsiString& item : items_)
+            combo->addItem(ToQString(item));
+        combo->setCurrentIndex(-1);
+    }
+}
+
+void TComboBox::SetItemIndex(int Value)
+{
+    if (Value < -1 || Value >= static_cast<int>(items_.size()))
+        throw ERangeError("List index out of bounds (" + AnsiString(std::to_string(Value)) + ")");
+    itemIndex_ = Value;
+    if (auto* combo = WidgetOf<QComboBox>(this))
+        combo->setCurrentIndex(Value);
+}
+
+void TComboBox::SetStyle(TComboBoxStyle Value)
+{
+    style_ = Value;
+    if (auto* combo = WidgetOf<QComboBox>(this))
+        combo->setEditable(style_ == csDropDown || style_ == csSimple);
+}
+
+std::unique_ptr<TWidgetHandle> TComboBox::CreateHandle()
+{
+    auto* combo = new QComboBox(ParentWidget(this));
+    combo->setEditable(style_ == csDropDown || style_ == csSimple);
+    for (const AnsiString& item : items_)
+        combo->addItem(ToQString(item));
+    combo->setCurrentIndex(itemIndex_);
+    // Only the user's choices raise OnChange, as with the library's lists.
+    QObject::connect(combo, &QComboBox::activated, combo, [this](int index) {
+        Qtbridge::Deliver([&] {
+            itemIndex_ = index;
+            if (OnChange)
+                OnChange(this);
+        });
+    });
+    return std::make_unique<TNativeHandle>(this, combo);
+}

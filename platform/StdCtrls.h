@@ -1,0 +1,96 @@
+#pragma once
+
+// The standard controls: labels, check boxes, one-line edits, drop-down lists and memos. Each
+// keeps its state itself, so it works before it has a window; its window is the matching Qt
+// widget, and what the user does there comes back as the control's state and events.
+
+#include "Controls.h"
+
+#include <vector>
+
+// A caption; with AutoSize it takes the size of its text.
+class TLabel : public TGraphicControl {
+public:
+    explicit TLabel(TComponent* AOwner);
+
+    const AnsiString& Caption() const { return caption_; }
+    void SetCaption(const AnsiString& Value);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool Value);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool Value);
+
+    void Paint() override;
+
+protected:
+    std::unique_ptr<TWidgetHandle> CreateHandle() override;
+
+private:
+    void AdjustBounds();
+
+    AnsiString caption_;
+    bool autoSize_ = true;
+    bool transparent_ = false;
+};
+
+class TCheckBox : public TWinControl {
+public:
+    explicit TCheckBox(TComponent* AOwner);
+
+    const AnsiString& Caption() const { return caption_; }
+    void SetCaption(const AnsiString& Value);
+    bool Checked() const { return checked_; }
+    // Raises OnClick when the state changes, as a click would.
+    void SetChecked(bool Value);
+
+    TNotifyEvent OnClick;
+
+protected:
+    std::unique_ptr<TWidgetHandle> CreateHandle() override;
+
+private:
+    AnsiString caption_;
+    bool checked_ = false;
+};
+
+class TEdit : public TWinControl {
+public:
+    explicit TEdit(TComponent* AOwner);
+
+    const AnsiString& Text() const { return text_; }
+    // Raises OnChange when the text changes, whoever changes it.
+    void SetText(const AnsiString& Value);
+
+    TNotifyEvent OnChange;
+
+protected:
+    std::unique_ptr<TWidgetHandle> CreateHandle() override;
+
+private:
+    AnsiString text_;
+};
+
+enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
+
+class TComboBox : public TWinControl {
+public:
+    explicit TComboBox(TComponent* AOwner);
+
+    const std::vector<AnsiString>& Items() const { return items_; }
+    void SetItems(const std::vector<AnsiString>& Value);
+    // -1 for none; any other value outside the items is refused with ERangeError.
+    int ItemIndex() const { return itemIndex_; }
+    void SetItemIndex(int Value);
+    TComboBoxStyle Style() const { return style_; }
+    void SetStyle(TComboBoxStyle Value);
+
+    TNotifyEvent OnChange;
+
+protected:
+    std::unique_ptr<TWidgetHandle> CreateHandle() override;
+
+private:
+    std::vector<AnsiString> items_;
+    int itemIndex_ = -1;
+    TComboBoxStyle style_ = csDropDown;
+};

@@ -1,0 +1,102 @@
+// The standard controls, with and without their windows.
+
+#include "ExtCtrls.h"
+#include "StdCtrls.h"
+
+#include "ExpectThrow.h"
+#include "qt/WidgetHandle.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A shown panel to put controls on, so they get real windows.
+class OnAPanel : public ::testing::Test {
+protected:
+    OnAPanel()
+    {
+        panel.SetBounds(0, 0, 400, 300);
+        panel.Show();
+    }
+
+    template <typename Control>
+    Control* Place()
+    {
+        auto* control = new Control(&panel);
+        control->SetParent(&panel);
+        return control;
+    }
+
+    TPanel panel{nullptr};
+};
+
+TEST_F(OnAPanel, AnEditRaisesOnChangeForEveryChangeOfItsText)
+{
+    auto* edit = Place<TEdit>();
+    std::vector<std::string> seen;
+    edit->OnChange = [&](TObject* sender) { seen.push_back(static_cast<TEdit*>(sender)->Text().str()); };
+    edit->SetText("64");
+    edit->SetText("64");
+    auto* widget = static_cast<QLineEdit*>(edit->Handle()->Widget());
+    EXPECT_EQ(widget->text(), QString("64"));
+    widget->clear();
+    QTest::keyClicks(widget, "30");
+    EXPECT_EQ(edit->Text(), AnsiString("30"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"64", "", "3", "30"}));
+}
+
+TEST_F(OnAPanel, ACheckBoxFollowsClicksAndRaisesOnClick)
+{
+    auto* box = Place<TCheckBox>();
+    box->SetCaption("Operate on Headers");
+    int clicks = 0;
+    box->OnClick = [&](TObject*) { ++clicks; };
+    auto* widget = static_cast<QCheckBox*>(box->Handle()->Widget());
+    EXPECT_EQ(widget->text(), QString("Operate on Headers"));
+    widget->click();
+    EXPECT_TRUE(box->Checked());
+    box->SetChecked(false);
+    EXPECT_FALSE(widget->isChecked());
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(OnAPanel, AListRaisesOnChangeOnlyForTheUsersChoice)
+{
+    auto* list = Place<TComboBox>();
+    list->SetStyle(csDropDownList);
+    list->SetItems({"Left", "Right", "Center"});
+    int changes = 0;
+    list->OnChange = [&](TObject*) { ++changes; };
+    list->SetItemIndex(1);
+    EXPECT_EQ(changes, 0);
+    auto* widget = static_cast<QComboBox*>(list->Handle()->Widget());
+    EXPECT_FALSE(widget->isEditable()) << "a drop-down list offers only its items";
+    EXPECT_EQ(widget->currentText(), QString("Right"));
+    emit widget->activated(2);
+    EXPECT_EQ(list->ItemIndex(), 2);
+    EXPECT_EQ(changes, 1);
+    EXPECT_THROW_MESSAGE(list->SetItemIndex(3), ERangeError, "List index out of bounds (3)");
+    EXPECT_EQ(list->ItemIndex(), 2);
+}
+
+TEST_F(OnAPanel, ALabelTakesTheSizeOfItsCaption)
+{
+    auto* label = Place<TLabel>();
+    label->SetCaption("Width:");
+    const int narrow = label->Width();
+    label->SetCaption("Width: and more");
+    EXPECT_GT(label->Width(), narrow);
+    EXPECT_GT(label->Height(), 0);
+    label->SetAutoSize(false);
+    label->SetCaption("W");
+    EXPECT_GT(label->Width(), narrow) << "without AutoSize the size stays";
+}
+
+}
