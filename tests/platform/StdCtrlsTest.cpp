@@ -1,5 +1,6 @@
 // The standard controls, with and without their windows.
 
+#include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
 
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -97,6 +99,23 @@ TEST_F(OnAPanel, ALabelTakesTheSizeOfItsCaption)
     label->SetAutoSize(false);
     label->SetCaption("W");
     EXPECT_GT(label->Width(), narrow) << "without AutoSize the size stays";
+}
+
+TEST_F(OnAPanel, TheUpArrowStepsTheNumberInTheEdit)
+{
+    auto* edit = Place<TEdit>();
+    auto* arrows = Place<TUpDown>();
+    edit->SetText("24");
+    arrows->SetPosition(24);
+    arrows->SetAssociate(edit);
+    const auto buttons = arrows->Handle()->Widget()->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    buttons[0]->click();
+    EXPECT_EQ(edit->Text(), AnsiString("25"));
+    EXPECT_EQ(static_cast<QLineEdit*>(edit->Handle()->Widget())->text(), QString("25"));
+    buttons[1]->click();
+    buttons[1]->click();
+    EXPECT_EQ(edit->Text(), AnsiString("23"));
 }
 
 }

@@ -1,0 +1,74 @@
+#include "ComCtrls.h"
+
+#include "StdCtrls.h"
+#include "qt/EventBridge.h"
+#include "qt/WidgetHandle.h"
+
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+TUpDown::TUpDown(TComponent* AOwner) : TWinControl(AOwner)
+{
+    SetBounds(0, 0, 15, 21);
+}
+
+TUpDown::~TUpDown()
+{
+    DestroyHandle();
+}
+
+void TUpDown::SetAssociate(TEdit* Value)
+{
+    associate_ = Value;
+    ShowPosition();
+}
+
+void TUpDown::SetPosition(int Value)
+{
+    position_ = std::clamp(Value, std::min(min_, max_), std::max(min_, max_));
+    ShowPosition();
+}
+
+void TUpDown::ShowPosition()
+{
+    if (associate_)
+        associate_->SetText(AnsiString(std::to_string(position_)));
+}
+
+void TUpDown::Click(TUDBtnType Button)
+{
+    const int from = associate_ ? associate_->Text().ToIntDef(position_) : position_;
+    // In 64 bits, so a step past the ends of int cannot overflow before it is kept in range.
+    const std::int64_t step = Button == btNext ? increment_ : -std::int64_t{increment_};
+    std::int64_t next = std::int64_t{from} + step;
+    if (next > max_)
+        next = wrap_ ? min_ : max_;
+    else if (next < min_)
+        next = wrap_ ? max_ : min_;
+    position_ = static_cast<int>(next);
+    ShowPosition();
+}
+
+std::unique_ptr<TWidgetHandle> TUpDown::CreateHandle()
+{
+    auto handle = TWinControl::CreateHandle();
+    QWidget* widget = handle->Widget();
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (const TUDBtnType button : {btNext, btPrev}) {
+        auto* arrow = new QToolButton(widget);
+        arrow->setArrowType(button == btNext ? Qt::UpArrow : Qt::DownArrow);
+        arrow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        arrow->setFocusPolicy(Qt::NoFocus);
+        arrow->setAutoRepeat(true);
+        QObject::connect(arrow, &QToolButton::clicked, arrow,
+                         [this, button] { Qtbridge::Deliver([&] { Click(button); }); });
+        layout->addWidget(arrow);
+    }
+    return handle;
+}
