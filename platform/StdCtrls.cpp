@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -204,4 +205,102 @@ std::unique_ptr<TWidgetHandle> TComboBox::CreateHandle()
         });
     });
     return std::make_unique<TNativeHandle>(this, combo);
+}
+
+TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner)
+{
+    SetBounds(0, 0, 185, 89);
+    SetColor(clWindow);
+}
+
+void TMemo::SetLines(const std::vector<AnsiString>& Value)
+{
+    lines_ = Value;
+    if (auto* memo = WidgetOf<QPlainTextEdit>(this))
+        memo->setPlainText(ToQString(Text()));
+}
+
+AnsiString TMemo::Text() const
+{
+    std::string text;
+    for (std::size_t index = 0; index < lines_.size(); ++index) {
+        if (index > 0)
+            text += '\n';
+        text += lines_[index].str();
+    }
+    return AnsiString(std::move(text));
+}
+
+void TMemo::SetReadOnly(bool Value)
+{
+    readOnly_ = Value;
+    ApplyToWidget();
+}
+
+void TMemo::SetWordWrap(bool Value)
+{
+    wordWrap_ = Value;
+    ApplyToWidget();
+}
+
+void TMemo::SetScrollBars(TScrollStyle Value)
+{
+    scrollBars_ = Value;
+    ApplyToWidget();
+}
+
+void TMemo::SetBordered(bool Value)
+{
+    bordered_ = Value;
+    ApplyToWidget();
+}
+
+namespace {
+
+void ApplyMemoSettings(const TMemo& control, QPlainTextEdit* memo)
+{
+    const TScrollStyle scrollBars = control.ScrollBars();
+    memo->setReadOnly(control.ReadOnly());
+    memo->setLineWrapMode(control.WordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    const bool horizontal = scrollBars == ssHorizontal || scrollBars == ssBoth;
+    const bool vertical = scrollBars == ssVertical || scrollBars == ssBoth;
+    memo->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    memo->setFrameShape(control.Bordered() ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+}
+
+void TMemo::ApplyToWidget()
+{
+    if (auto* memo = WidgetOf<QPlainTextEdit>(this))
+        ApplyMemoSettings(*this, memo);
+}
+
+void TMemo::TextEdited(const AnsiString& text)
+{
+    std::vector<AnsiString> lines;
+    std::string_view rest = text.view();
+    while (true) {
+        const std::size_t end = rest.find('\n');
+        lines.emplace_back(rest.substr(0, end));
+        if (end == std::string_view::npos)
+            break;
+        rest.remove_prefix(end + 1);
+    }
+    if (lines == lines_)
+        return;
+    lines_ = std::move(lines);
+    if (OnChange)
+        OnChange(this);
+}
+
+std::unique_ptr<TWidgetHandle> TMemo::CreateHandle()
+{
+    auto* memo = new QPlainTextEdit(ToQString(Text()), ParentWidget(this));
+    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [this, memo] {
+        Qtbridge::Deliver([&] { TextEdited(FromQString(memo->toPlainText())); });
+    });
+    ApplyMemoSettings(*this, memo);
+    return std::make_unique<TNativeHandle>(this, memo);
 }

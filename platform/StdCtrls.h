@@ -94,3 +94,40 @@ private:
     int itemIndex_ = -1;
     TComboBoxStyle style_ = csDropDown;
 };
+
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
+// Several lines of text, edited in place unless read-only.
+class TMemo : public TWinControl {
+public:
+    explicit TMemo(TComponent* AOwner);
+
+    const std::vector<AnsiString>& Lines() const { return lines_; }
+    void SetLines(const std::vector<AnsiString>& Value);
+    // The lines joined by line breaks.
+    AnsiString Text() const;
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool Value);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool Value);
+    TScrollStyle ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(TScrollStyle Value);
+    bool Bordered() const { return bordered_; }
+    // The library's bsSingle (true) or bsNone (false).
+    void SetBordered(bool Value);
+
+    TNotifyEvent OnChange;
+
+protected:
+    std::unique_ptr<TWidgetHandle> CreateHandle() override;
+
+private:
+    void ApplyToWidget();
+    void TextEdited(const AnsiString& text);
+
+    std::vector<AnsiString> lines_;
+    bool readOnly_ = false;
+    bool wordWrap_ = true;
+    TScrollStyle scrollBars_ = ssNone;
+    bool bordered_ = true;
+};

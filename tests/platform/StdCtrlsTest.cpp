@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
 
@@ -116,6 +117,27 @@ TEST_F(OnAPanel, TheUpArrowStepsTheNumberInTheEdit)
     buttons[1]->click();
     buttons[1]->click();
     EXPECT_EQ(edit->Text(), AnsiString("23"));
+}
+
+TEST_F(OnAPanel, AMemoShowsItsLinesAndTakesTheUsersEdits)
+{
+    auto* memo = Place<TMemo>();
+    memo->SetLines({"first line ", "", "third"});
+    memo->SetReadOnly(true);
+    memo->SetWordWrap(false);
+    memo->SetBordered(false);
+    auto* widget = static_cast<QPlainTextEdit*>(memo->Handle()->Widget());
+    EXPECT_EQ(widget->toPlainText(), QString("first line \n\nthird"));
+    EXPECT_TRUE(widget->isReadOnly());
+    EXPECT_EQ(widget->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(widget->frameShape(), QFrame::NoFrame);
+
+    int changes = 0;
+    memo->OnChange = [&](TObject*) { ++changes; };
+    memo->SetReadOnly(false);
+    widget->setPlainText("one\ntwo\n");
+    EXPECT_EQ(memo->Lines(), (std::vector<AnsiString>{"one", "two", ""}));
+    EXPECT_EQ(changes, 1);
 }
 
 }
