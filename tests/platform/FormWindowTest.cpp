@@ -1,5 +1,6 @@
 // Forms as real, offscreen windows.
 
+#include "Buttons.h"
 #include "Forms.h"
 
 #include "qt/WidgetHandle.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -100,6 +102,27 @@ TEST(ApplicationForms, TheFirstFormCreatedIsTheMainForm)
     EXPECT_EQ(application.MainForm(), first);
     EXPECT_EQ(first->Owner(), &application);
     EXPECT_FALSE(second->Visible()) << "forms start hidden";
+}
+
+TEST_F(FormWindow, AButtonWithAModalResultClosesTheModalFormAfterItsOnClick)
+{
+    auto* close = new TBitBtn(form.get());
+    close->SetParent(form.get());
+    close->SetCaption("Close");
+    close->SetModalResult(mrOk);
+    std::vector<std::string> order;
+    close->OnClick = [&](TObject*) { order.push_back("click"); };
+    form->OnClose = [&](TObject*, TCloseAction&) { order.push_back("close"); };
+    auto* button = static_cast<QPushButton*>(close->Handle()->Widget());
+    EXPECT_EQ(button->text(), QString("Close"));
+    QTimer::singleShot(0, [&] { button->click(); });
+    EXPECT_EQ(form->ShowModal(), mrOk);
+    EXPECT_EQ(order, std::vector<std::string>{"click"}) << "a modal result hides the form without OnClose";
+
+    // Shown without modality, the form stays: the result means nothing there.
+    form->ShowForm();
+    button->click();
+    EXPECT_TRUE(Window()->isVisible());
 }
 
 }
