@@ -29,8 +29,7 @@ void TBitBtn::SetCaption(const AnsiString& Value)
 
 void TBitBtn::Click()
 {
-    if (OnClick)
-        OnClick(this);
+    TWinControl::Click();
     if (modalResult_ == 0)
         return;
     for (TWinControl* parent = Parent(); parent; parent = parent->Parent()) {

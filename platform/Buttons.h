@@ -20,10 +20,8 @@ public:
     int ModalResult() const { return modalResult_; }
     void SetModalResult(int Value) { modalResult_ = Value; }
 
-    // What a click does: OnClick first, then the modal result goes to the form.
-    void Click();
-
-    TNotifyEvent OnClick;
+    // OnClick first, then the modal result goes to the form.
+    void Click() override;
 
 protected:
     std::unique_ptr<TWidgetHandle> CreateHandle() override;

@@ -170,11 +170,29 @@ void TControl::Invalidate()
         handle_->Invalidate();
 }
 
-void TControl::MouseDown(TMouseButton, TShiftState, int, int) {}
+void TControl::MouseDown(TMouseButton Button, TShiftState, int, int)
+{
+    if (Button == mbLeft)
+        pressed_ = true;
+}
 
 void TControl::MouseMove(TShiftState, int, int) {}
 
-void TControl::MouseUp(TMouseButton, TShiftState, int, int) {}
+void TControl::MouseUp(TMouseButton Button, TShiftState, int X, int Y)
+{
+    if (Button != mbLeft || !pressed_)
+        return;
+    pressed_ = false;
+    // Released elsewhere, the press was taken back.
+    if (X >= 0 && Y >= 0 && X < ClientWidth() && Y < ClientHeight())
+        Click();
+}
+
+void TControl::Click()
+{
+    if (OnClick)
+        OnClick(this);
+}
 
 TWidgetHandle* TControl::Handle()
 {

@@ -111,10 +111,15 @@ public:
     // Asks for a repaint of the whole control; without a window there is nothing to do.
     virtual void Invalidate();
 
-    // Pointer input, in client coordinates, as the windowing layer delivers it.
+    // Pointer input, in client coordinates, as the windowing layer delivers it. A left press and
+    // a release over the control make a click.
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+
+    // What a click does; the base raises OnClick.
+    virtual void Click();
+    TNotifyEvent OnClick;
 
     // The control's window, made now if it has none yet; a control with a parent gets its window
     // inside the parent's. Raises Exception when there is no application to make windows in.
@@ -148,6 +153,7 @@ private:
     TColor color_ = clWindow;
     std::unique_ptr<TFont> font_;
     TCursor cursor_ = crDefault;
+    bool pressed_ = false;  // The left button went down over the control and is not up yet.
     std::unique_ptr<TWidgetHandle> handle_;
 
     friend class TWinControl;

@@ -115,8 +115,7 @@ void TCheckBox::SetChecked(bool Value)
     checked_ = Value;
     if (auto* box = WidgetOf<QCheckBox>(this); box && box->isChecked() != Value)
         box->setChecked(Value);
-    if (OnClick)
-        OnClick(this);
+    Click();
 }
 
 std::unique_ptr<TWidgetHandle> TCheckBox::CreateHandle()

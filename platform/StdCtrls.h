@@ -40,10 +40,8 @@ public:
     const AnsiString& Caption() const { return caption_; }
     void SetCaption(const AnsiString& Value);
     bool Checked() const { return checked_; }
-    // Raises OnClick when the state changes, as a click would.
+    // Clicks when the state changes, as the user's click would.
     void SetChecked(bool Value);
-
-    TNotifyEvent OnClick;
 
 protected:
     std::unique_ptr<TWidgetHandle> CreateHandle() override;

@@ -106,3 +106,38 @@ TEST(ControlTree, ParentsListTheirChildrenAndForgetThemWhenTheyGo)
 }
 
 }
+
+namespace {
+
+TEST(ControlClicks, APressAndAReleaseOverTheControlClickIt)
+{
+    TPanel panel(nullptr);
+    panel.SetBounds(0, 0, 41, 22);
+    int clicks = 0;
+    panel.OnClick = [&](TObject* sender) {
+        EXPECT_EQ(sender, &panel);
+        ++clicks;
+    };
+    const struct {
+        const char* name;
+        TMouseButton button;
+        int releaseX, releaseY;
+        int expected;
+    } cases[] = {
+        {"left, released inside", mbLeft, 20, 10, 1},
+        {"released outside", mbLeft, 50, 10, 0},
+        {"released above", mbLeft, 20, -1, 0},
+        {"right button", mbRight, 20, 10, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clicks = 0;
+        panel.MouseDown(c.button, {}, 5, 5);
+        panel.MouseUp(c.button, {}, c.releaseX, c.releaseY);
+        EXPECT_EQ(clicks, c.expected);
+    }
+    panel.MouseUp(mbLeft, {}, 5, 5);
+    EXPECT_EQ(clicks, 0) << "a release without a press is no click";
+}
+
+}
