@@ -18,6 +18,7 @@ public:
 TBitBtn::TBitBtn(TComponent* AOwner) : TWinControl(AOwner)
 {
     SetBounds(0, 0, 75, 25);
+    SetTabStop(true);
 }
 
 void TBitBtn::SetCaption(const AnsiString& Value)

@@ -4,6 +4,7 @@
 #include "qt/WidgetHandle.h"
 
 #include <algorithm>
+#include <limits>
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner), font_(std::make_unique<TFont>())
 {
@@ -23,6 +24,8 @@ void TControl::SetParent(TWinControl* AParent)
     if (parent_) {
         auto& siblings = parent_->controls_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        auto& tabList = parent_->tabList_;
+        tabList.erase(std::remove(tabList.begin(), tabList.end(), this), tabList.end());
         // A window belongs to its parent's; a new parent needs a new one.
         DestroyHandle();
     }
@@ -32,6 +35,11 @@ void TControl::SetParent(TWinControl* AParent)
         previous->Realign();
     if (parent_) {
         parent_->controls_.push_back(this);
+        if (auto* windowed = dynamic_cast<TWinControl*>(this)) {
+            parent_->tabList_.push_back(windowed);
+            if (windowed->pendingTabOrder_ >= 0)
+                windowed->PlaceInTabOrder(windowed->pendingTabOrder_);
+        }
         if (parent_->HandleAllocated())
             Handle();
         if (align_ != alNone)
@@ -232,6 +240,70 @@ TWinControl::~TWinControl()
     for (TControl* child : controls_)
         child->parent_ = nullptr;
     controls_.clear();
+    tabList_.clear();
+}
+
+int TWinControl::TabOrder() const
+{
+    if (!Parent())
+        return pendingTabOrder_ < 0 ? -1 : pendingTabOrder_;
+    const auto& order = Parent()->tabList_;
+    return static_cast<int>(std::find(order.begin(), order.end(), this) - order.begin());
+}
+
+void TWinControl::SetTabOrder(int Value)
+{
+    pendingTabOrder_ = std::max(Value, 0);
+    if (Parent())
+        PlaceInTabOrder(pendingTabOrder_);
+}
+
+void TWinControl::PlaceInTabOrder(int position)
+{
+    auto& order = Parent()->tabList_;
+    order.erase(std::remove(order.begin(), order.end(), this), order.end());
+    const auto at = static_cast<std::size_t>(std::min<long long>(position, static_cast<long long>(order.size())));
+    order.insert(order.begin() + static_cast<std::ptrdiff_t>(at), this);
+}
+
+void TWinControl::FixupTabList()
+{
+    const auto wanted = [](const TWinControl* control) {
+        return control->pendingTabOrder_ >= 0 ? control->pendingTabOrder_ : std::numeric_limits<int>::max();
+    };
+    std::stable_sort(tabList_.begin(), tabList_.end(),
+                     [&](const TWinControl* a, const TWinControl* b) { return wanted(a) < wanted(b); });
+    for (TWinControl* child : tabList_)
+        child->FixupTabList();
+}
+
+bool TWinControl::CanFocus() const
+{
+    for (const TControl* control = this; control; control = control->Parent()) {
+        if (!control->Visible() || !control->Enabled())
+            return false;
+    }
+    return true;
+}
+
+std::vector<TWinControl*> TWinControl::TabOrderList() const
+{
+    std::vector<TWinControl*> list;
+    for (TWinControl* child : tabList_) {
+        list.push_back(child);
+        const auto inside = child->TabOrderList();
+        list.insert(list.end(), inside.begin(), inside.end());
+    }
+    return list;
+}
+
+TWinControl* TWinControl::FirstFocusable() const
+{
+    for (TWinControl* control : TabOrderList()) {
+        if (control->TabStop() && control->CanFocus())
+            return control;
+    }
+    return nullptr;
 }
 
 TControl* TWinControl::Controls(int Index) const

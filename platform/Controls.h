@@ -180,11 +180,34 @@ public:
     // just changed goes nearer the edge, as the user who moved it there expects.
     void Realign(const TControl* changed = nullptr);
 
+    // The control's place among its parent's windowed controls as Tab visits them; a value past
+    // the end puts it last. Set before the control has a parent, it applies once it has one.
+    int TabOrder() const;
+    void SetTabOrder(int Value);
+    // Puts the windowed controls inside, at every depth, in the tab orders they were given, as
+    // once a whole layout is read: a value given before its siblings existed holds then.
+    void FixupTabList();
+    // Whether Tab stops at the control.
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool Value) { tabStop_ = Value; }
+    // Visible and enabled, with every parent too.
+    bool CanFocus() const;
+    // Every windowed control inside, in the order Tab visits them: each in its parent's tab order,
+    // followed by those inside it.
+    std::vector<TWinControl*> TabOrderList() const;
+    // The first control of TabOrderList that Tab stops at and that can take the focus, or null.
+    TWinControl* FirstFocusable() const;
+
 protected:
     void Resize() override;
 
 private:
+    void PlaceInTabOrder(int position);
+
     std::vector<TControl*> controls_;
+    std::vector<TWinControl*> tabList_;
+    int pendingTabOrder_ = -1;
+    bool tabStop_ = false;
     bool focused_ = false;
     bool aligning_ = false;
 

@@ -193,6 +193,19 @@ void TForm::ShowForm()
         }
     }
     Show();
+
+    // Tab visits the controls in their tab order, and the first that can takes the focus.
+    QWidget* previous = nullptr;
+    for (TWinControl* control : TabOrderList()) {
+        if (!control->TabStop())
+            continue;
+        QWidget* widget = control->Handle()->Widget();
+        if (previous && widget)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget ? widget : previous;
+    }
+    if (TWinControl* first = FirstFocusable())
+        first->SetFocus();
 }
 
 void TForm::Close()

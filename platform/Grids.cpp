@@ -86,7 +86,10 @@ int SaturatedEnd(std::int64_t start, std::int64_t extent)
 
 }
 
-TCustomGrid::TCustomGrid(TComponent* AOwner) : TCustomControl(AOwner) {}
+TCustomGrid::TCustomGrid(TComponent* AOwner) : TCustomControl(AOwner)
+{
+    SetTabStop(true);
+}
 
 TCustomGrid::~TCustomGrid() = default;
 

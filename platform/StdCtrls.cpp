@@ -99,6 +99,7 @@ std::unique_ptr<TWidgetHandle> TLabel::CreateHandle()
 TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner)
 {
     SetBounds(0, 0, 97, 17);
+    SetTabStop(true);
 }
 
 void TCheckBox::SetCaption(const AnsiString& Value)
@@ -131,6 +132,7 @@ std::unique_ptr<TWidgetHandle> TCheckBox::CreateHandle()
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner)
 {
     SetBounds(0, 0, 121, 21);
+    SetTabStop(true);
     SetColor(clWindow);
 }
 
@@ -157,6 +159,7 @@ std::unique_ptr<TWidgetHandle> TEdit::CreateHandle()
 TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner)
 {
     SetBounds(0, 0, 145, 21);
+    SetTabStop(true);
     SetColor(clWindow);
 }
 
@@ -209,6 +212,7 @@ std::unique_ptr<TWidgetHandle> TComboBox::CreateHandle()
 TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner)
 {
     SetBounds(0, 0, 185, 89);
+    SetTabStop(true);
     SetColor(clWindow);
 }
 

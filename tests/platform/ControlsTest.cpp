@@ -141,3 +141,66 @@ TEST(ControlClicks, APressAndAReleaseOverTheControlClickIt)
 }
 
 }
+
+namespace {
+
+// Panels holding edits, numbered as the tab orders will put them.
+class TabOrder : public ::testing::Test {
+protected:
+    TabOrder()
+    {
+        top = Panel(window, 2);
+        left = Panel(window, 1);
+        rest = Panel(window, 0);
+        restSecond = Edit(*rest, 1);
+        restFirst = Edit(*rest, 0);
+        leftOnly = Edit(*left, 0);
+        topOnly = Edit(*top, 0);
+        // The orders were given as each control was made, before its later siblings existed.
+        window.FixupTabList();
+    }
+
+    TPanel* Panel(TWinControl& parent, int order)
+    {
+        auto* panel = new TPanel(&window);
+        panel->SetParent(&parent);
+        panel->SetTabOrder(order);
+        return panel;
+    }
+    TWinControl* Edit(TWinControl& parent, int order)
+    {
+        // A panel that Tab stops at stands in for an edit: only the flag matters here.
+        TPanel* edit = Panel(parent, order);
+        edit->SetTabStop(true);
+        return edit;
+    }
+
+    TPanel window{nullptr};
+    TPanel *top, *left, *rest;
+    TWinControl *restFirst, *restSecond, *leftOnly, *topOnly;
+};
+
+TEST_F(TabOrder, VisitsEachParentsControlsInOrderAndThenTheirInsides)
+{
+    EXPECT_EQ(top->TabOrder(), 2);
+    EXPECT_EQ(restFirst->TabOrder(), 0);
+    const std::vector<TWinControl*> expected{rest, restFirst, restSecond, left, leftOnly, top, topOnly};
+    EXPECT_EQ(window.TabOrderList(), expected);
+    EXPECT_EQ(window.FirstFocusable(), restFirst);
+}
+
+TEST_F(TabOrder, TheFirstFocusableSkipsWhatCannotTakeTheFocus)
+{
+    restFirst->SetVisible(false);
+    EXPECT_EQ(window.FirstFocusable(), restSecond);
+    restSecond->SetEnabled(false);
+    EXPECT_EQ(window.FirstFocusable(), leftOnly);
+    left->SetVisible(false);
+    EXPECT_EQ(window.FirstFocusable(), topOnly) << "hidden with its parent";
+    top->SetTabOrder(0);
+    EXPECT_EQ(window.TabOrderList().front(), top);
+    top->SetTabOrder(99);
+    EXPECT_EQ(top->TabOrder(), 2) << "past the end is last";
+}
+
+}

@@ -2,14 +2,17 @@
 
 #include "Buttons.h"
 #include "Forms.h"
+#include "StdCtrls.h"
 
 #include "qt/WidgetHandle.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -123,6 +126,21 @@ TEST_F(FormWindow, AButtonWithAModalResultClosesTheModalFormAfterItsOnClick)
     form->ShowForm();
     button->click();
     EXPECT_TRUE(Window()->isVisible());
+}
+
+TEST_F(FormWindow, ShowingGivesTheFocusToTheFirstControlInTabOrder)
+{
+    auto* second = new TEdit(form.get());
+    second->SetParent(form.get());
+    auto* first = new TEdit(form.get());
+    first->SetParent(form.get());
+    first->SetTabOrder(0);
+    form->ShowForm();
+    QApplication::setActiveWindow(Window());
+    form->ShowForm();
+    EXPECT_TRUE(first->Focused());
+    QTest::keyClick(first->Handle()->Widget(), Qt::Key_Tab);
+    EXPECT_TRUE(second->Focused()) << "Tab goes on in tab order";
 }
 
 }
