@@ -1,5 +1,6 @@
 #include "Grids.h"
 
+#include "ExtCtrls.h"
 #include "qt/GridWidget.h"
 
 #include <algorithm>
@@ -335,13 +336,8 @@ void TCustomGrid::Paint()
             if (!defaultDrawing_)
                 return;
             if (fixed) {
-                // A raised frame: light along the top and left, shadow along the bottom and right.
-                canvas.Brush()->SetColor(clBtnHighlight);
-                canvas.FillRect(TRect{rect.Left, rect.Top, rect.Right, rect.Top + 1});
-                canvas.FillRect(TRect{rect.Left, rect.Top, rect.Left + 1, rect.Bottom});
-                canvas.Brush()->SetColor(clBtnShadow);
-                canvas.FillRect(TRect{rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom});
-                canvas.FillRect(TRect{rect.Right - 1, rect.Top, rect.Right, rect.Bottom});
+                TRect frame = rect;
+                Frame3D(canvas, frame, clBtnHighlight, clBtnShadow, 1);
             } else if (state.Contains(gdFocused) && !options_.Contains(goRowSelect)) {
                 canvas.DrawFocusRect(rect);
             }
