@@ -654,24 +654,3 @@ void BM_GridRepaintTallGrid(benchmark::State& state)
 BENCHMARK(BM_GridRepaintTallGrid)->Arg(100)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 
 }
-
-int main(int argc, char** argv)
-{
-    // As in the other benchmarks: glibc's adaptive thresholds would make page faults depend on
-    // which benchmark ran first; fixed, the figures do not depend on the order.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
-
-    // Painting and the peer's widgets need an application but no screen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt gets only the program name, so the benchmark's own options reach it untouched.
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
