@@ -2,6 +2,8 @@
 
 #include "VxCellLayout.h"
 
+#include "Published.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -242,6 +244,17 @@ bool VEvEvozevUduv::SelectCell(int ACol, int ARow)
 }
 
 namespace Vxstringgrid {
+
+namespace {
+
+// Known to the form reader wherever the grid is linked in, as a layout may place one; its published
+// properties are those of the string grid.
+const bool kStreamable = (RegisterPublishedClass("VEvEvozevUduv", "TStringGrid",
+                                                 [](TComponent* owner) -> TComponent* { return new VEvEvozevUduv(owner); },
+                                                 {}),
+                          true);
+
+}
 
 void Register()
 {

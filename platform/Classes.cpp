@@ -16,12 +16,7 @@ TComponent::TComponent(TComponent* AOwner)
 
 TComponent::~TComponent()
 {
-    // Last created goes first, so a component can still rely on those made before it.
-    while (!components_.empty()) {
-        TComponent* component = components_.back();
-        RemoveComponent(component);
-        delete component;
-    }
+    DestroyComponents();
     if (owner_)
         owner_->RemoveComponent(this);
 }
@@ -29,6 +24,18 @@ TComponent::~TComponent()
 void TComponent::SetName(const AnsiString& NewName)
 {
     name_ = NewName;
+}
+
+void TComponent::PublishMembers(TPublishedMembers&) {}
+
+void TComponent::DestroyComponents()
+{
+    // Last created goes first, so a component can still rely on those made before it.
+    while (!components_.empty()) {
+        TComponent* component = components_.back();
+        RemoveComponent(component);
+        delete component;
+    }
 }
 
 TComponent* TComponent::Components(int Index) const

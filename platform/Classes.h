@@ -64,6 +64,7 @@ public:
 };
 
 class TComponent;
+class TPublishedMembers;
 
 // What the library keeps of a component class: its name and how to make one for an owner.
 struct TComponentClassInfo {
@@ -101,6 +102,12 @@ public:
 
     void InsertComponent(TComponent* AComponent);
     void RemoveComponent(TComponent* AComponent);
+    // Frees every owned component, the last created first.
+    void DestroyComponents();
+
+    // The fields and handlers that a layout read into this component may name; a window class
+    // lists its own here. The base has none.
+    virtual void PublishMembers(TPublishedMembers& Members);
 
 private:
     TComponent* owner_ = nullptr;

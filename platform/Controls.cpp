@@ -35,6 +35,8 @@ void TControl::SetParent(TWinControl* AParent)
         previous->Realign();
     if (parent_) {
         parent_->controls_.push_back(this);
+        if (parentFont_)
+            FollowParentFont();
         if (auto* windowed = dynamic_cast<TWinControl*>(this)) {
             parent_->tabList_.push_back(windowed);
             if (windowed->pendingTabOrder_ >= 0)
@@ -158,11 +160,38 @@ void TControl::SetFont(const TFont* Value)
     font_->Assign(Value);
 }
 
+void TControl::SetParentFont(bool Value)
+{
+    parentFont_ = Value;
+    if (parentFont_ && parent_)
+        FollowParentFont();
+}
+
+void TControl::FollowParentFont()
+{
+    followingParentFont_ = true;
+    try {
+        font_->Assign(parent_->Font());
+    } catch (...) {
+        followingParentFont_ = false;
+        throw;
+    }
+    followingParentFont_ = false;
+}
+
 void TControl::FontChanged(TObject*)
 {
+    if (!followingParentFont_)
+        parentFont_ = false;
     if (handle_)
         handle_->ApplyFont();
     Invalidate();
+    if (auto* windowed = dynamic_cast<TWinControl*>(this)) {
+        for (TControl* child : windowed->controls_) {
+            if (child->parentFont_)
+                child->FollowParentFont();
+        }
+    }
 }
 
 void TControl::SetCursor(TCursor Value)

@@ -102,9 +102,13 @@ public:
 
     TColor Color() const { return color_; }
     virtual void SetColor(TColor Value);
-    // Owned; SetFont copies the given font into it.
+    // Owned; SetFont copies the given font into it. Any change to the font gives the control a
+    // font of its own (ParentFont false).
     TFont* Font() const { return font_.get(); }
     void SetFont(const TFont* Value);
+    // Whether the control shows its parent's font, following each change of it.
+    bool ParentFont() const { return parentFont_; }
+    void SetParentFont(bool Value);
     TCursor Cursor() const { return cursor_; }
     void SetCursor(TCursor Value);
 
@@ -139,6 +143,7 @@ protected:
 
 private:
     void FontChanged(TObject* Sender);
+    void FollowParentFont();
     // False when nothing changed.
     bool StoreBounds(int ALeft, int ATop, int AWidth, int AHeight);
 
@@ -152,6 +157,8 @@ private:
     bool enabled_ = true;
     TColor color_ = clWindow;
     std::unique_ptr<TFont> font_;
+    bool parentFont_ = true;
+    bool followingParentFont_ = false;  // The font changes because the parent's did.
     TCursor cursor_ = crDefault;
     bool pressed_ = false;  // The left button went down over the control and is not up yet.
     std::unique_ptr<TWidgetHandle> handle_;

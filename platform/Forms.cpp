@@ -1,5 +1,7 @@
 #include "Forms.h"
 
+#include "FormReader.h"
+
 #include "qt/EventBridge.h"
 #include "qt/SystemColors.h"
 #include "qt/WidgetHandle.h"
@@ -45,6 +47,10 @@ void TApplication::Run()
     if (mainForm_ != nullptr)
         mainForm_->ShowForm();
     QApplication::exec();
+    // The windows go while the windowing system is still there to take their widgets back, not
+    // among the program's static objects, after it.
+    mainForm_ = nullptr;
+    DestroyComponents();
 }
 
 void TApplication::Terminate()
@@ -149,16 +155,40 @@ void TForm::SetConstraints(const TSizeConstraints& Value)
     SetBounds(Left(), Top(), Width(), Height());
 }
 
+TSize TForm::FrameExtent() const
+{
+    switch (borderStyle_) {
+    case bsNone:
+        return TSize{0, 0};
+    case bsSingle:
+    case bsDialog:
+        return TSize{6, 25};
+    case bsToolWindow:
+        return TSize{6, 21};
+    case bsSizeToolWin:
+        return TSize{8, 23};
+    case bsSizeable:
+        break;
+    }
+    return TSize{8, 27};
+}
+
 void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
-    if (constraints_.MinWidth > 0)
-        AWidth = std::max(AWidth, constraints_.MinWidth);
-    if (constraints_.MaxWidth > 0)
-        AWidth = std::min(AWidth, constraints_.MaxWidth);
-    if (constraints_.MinHeight > 0)
-        AHeight = std::max(AHeight, constraints_.MinHeight);
-    if (constraints_.MaxHeight > 0)
-        AHeight = std::min(AHeight, constraints_.MaxHeight);
+    // The bounds are the client area's; the limits are the outer size's.
+    const TSize frame = FrameExtent();
+    const int minWidth = constraints_.MinWidth > 0 ? std::max(constraints_.MinWidth - frame.cx, 0) : 0;
+    const int minHeight = constraints_.MinHeight > 0 ? std::max(constraints_.MinHeight - frame.cy, 0) : 0;
+    const int maxWidth = constraints_.MaxWidth > 0 ? std::max(constraints_.MaxWidth - frame.cx, 0) : 0;
+    const int maxHeight = constraints_.MaxHeight > 0 ? std::max(constraints_.MaxHeight - frame.cy, 0) : 0;
+    if (minWidth > 0)
+        AWidth = std::max(AWidth, minWidth);
+    if (maxWidth > 0)
+        AWidth = std::min(AWidth, maxWidth);
+    if (minHeight > 0)
+        AHeight = std::max(AHeight, minHeight);
+    if (maxHeight > 0)
+        AHeight = std::min(AHeight, maxHeight);
     TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
     if (!HandleAllocated())
         return;
@@ -167,9 +197,8 @@ void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     if (fixed) {
         window->setFixedSize(Width(), Height());
     } else {
-        window->setMinimumSize(constraints_.MinWidth, constraints_.MinHeight);
-        window->setMaximumSize(constraints_.MaxWidth > 0 ? constraints_.MaxWidth : QWIDGETSIZE_MAX,
-                               constraints_.MaxHeight > 0 ? constraints_.MaxHeight : QWIDGETSIZE_MAX);
+        window->setMinimumSize(minWidth, minHeight);
+        window->setMaximumSize(maxWidth > 0 ? maxWidth : QWIDGETSIZE_MAX, maxHeight > 0 ? maxHeight : QWIDGETSIZE_MAX);
     }
 }
 
@@ -241,6 +270,12 @@ TModalResult TForm::ShowModal()
     modal_ = false;
     window->setWindowModality(Qt::NonModal);
     return modalResult_ == mrNone ? mrCancel : modalResult_;
+}
+
+void TForm::AfterConstruction()
+{
+    InitInheritedComponent(this);
+    DoCreate();
 }
 
 void TForm::DoCreate()

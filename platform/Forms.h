@@ -25,7 +25,7 @@ constexpr TModalResult mrNone = 0;
 constexpr TModalResult mrOk = 1;
 constexpr TModalResult mrCancel = 2;
 
-// Limits on a control's size; 0 is no limit.
+// Limits on a window's outer size, frame included; 0 is no limit.
 struct TSizeConstraints {
     int MinWidth = 0;
     int MinHeight = 0;
@@ -70,8 +70,16 @@ public:
     TNotifyEvent OnCreate;
     TCloseEvent OnClose;
 
-    // Called once the window's layout is in place, to raise OnCreate.
+    // Reads the window's layout, when the program holds one under the name of the window's class,
+    // and then raises OnCreate. Whoever makes a window calls it once, when the window's constructor
+    // has run; CreateForm does.
+    void AfterConstruction();
+    // Raises OnCreate.
     void DoCreate();
+
+    // The frame around the client area that the library's windows have at 96 pixels per inch for
+    // the current border style. Constraints count it in, being outer sizes.
+    TSize FrameExtent() const;
 
 protected:
     std::unique_ptr<TWidgetHandle> CreateHandle() override;
@@ -94,18 +102,20 @@ public:
 
     // Makes the windowing system ready, unless a program or test already did.
     void Initialize();
-    // Makes a window of the given class owned by the application; the first one made becomes the
-    // main window. Form must be the type of the class's objects.
+    // Makes a window of the given class owned by the application, with its layout read; the first
+    // one made becomes the main window. Form must be the type of the class's objects.
     template <typename Form>
     void CreateForm(Form*& Reference)
     {
         Reference = new Form(this);
         if (mainForm_ == nullptr)
             mainForm_ = Reference;
+        Reference->AfterConstruction();
     }
     TForm* MainForm() const { return mainForm_; }
 
-    // Shows the main window and runs the event loop until the application is told to end.
+    // Shows the main window and runs the event loop until the application is told to end; then
+    // frees the windows it owns.
     void Run();
     void Terminate();
 

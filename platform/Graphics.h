@@ -1,6 +1,6 @@
 #pragma once
 
-// Colours, fonts, brushes, pens and the canvas that draws with them through a device.
+// Colours, fonts, brushes, pens, the canvas that draws with them through a device, and bitmaps.
 
 #include "Classes.h"
 #include "Types.h"
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 // A colour: red in the low byte, then green, then blue. Values with the top bit set name a system
 // colour, resolved from the user's settings when drawn.
@@ -248,4 +249,49 @@ private:
     std::unique_ptr<TFont> font_;
     std::unique_ptr<TPen> pen_;
     TCanvasDevice* device_ = nullptr;
+};
+
+// Raised when data meant to be a picture is none that can be read.
+class EInvalidGraphic : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A picture held in memory, pixel by pixel. A pixel is 0xAARRGGBB: alpha in the top byte (0xFF
+// opaque), then red, green and blue; note that this is not a TColor, whose red is the low byte.
+class TBitmap : public TPersistent {
+public:
+    TBitmap() = default;
+    ~TBitmap() override;
+
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+
+    // Copies the size and pixels of another TBitmap; anything else is refused as TPersistent does.
+    void Assign(const TPersistent* Source) override;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Empty() const { return width_ == 0 || height_ == 0; }
+    // Keeps the pixels that still fit; new ones start opaque white. Negative sizes count as 0.
+    void SetSize(int Width, int Height);
+
+    // Outside the picture Pixel answers 0 and SetPixel does nothing.
+    std::uint32_t Pixel(int X, int Y) const;
+    void SetPixel(int X, int Y, std::uint32_t Value);
+
+    // Decodes the named resource (see LoadResourceData), PNG or any other format the windowing
+    // layer reads. A missing resource raises EResNotFound and data that is no picture
+    // EInvalidGraphic; either way the bitmap keeps what it had.
+    void LoadFromResourceName(const AnsiString& Name);
+
+    // Raised after every change of size or pixels.
+    TNotifyEvent OnChange;
+
+private:
+    void Changed();
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> pixels_;  // Row by row from the top.
 };

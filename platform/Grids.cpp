@@ -413,6 +413,13 @@ void TCustomGrid::CommitEditor(const AnsiString& Text)
     SetEditText(current_.X, current_.Y, Text);
 }
 
+void TCustomGrid::SetBordered(bool Value)
+{
+    bordered_ = Value;
+    if (HandleAllocated())
+        static_cast<TGridWidget*>(Handle()->Widget())->ApplyBorder();
+}
+
 std::unique_ptr<TWidgetHandle> TCustomGrid::CreateHandle()
 {
     return NewGridHandle(this);

@@ -85,6 +85,9 @@ public:
     void SetOptions(TGridOptions Value);
     TColor FixedColor() const { return fixedColor_; }
     void SetFixedColor(TColor Value);
+    // The library's BorderStyle: a sunken single-line frame (bsSingle, true) or none (bsNone).
+    bool Bordered() const { return bordered_; }
+    void SetBordered(bool Value);
 
     // The current cell. Moving it asks SelectCell first; a refusal leaves it where it was. A cell
     // outside the scrollable part raises EInvalidGridOperation.
@@ -168,6 +171,7 @@ private:
     int gridLineWidth_ = 1;
     bool defaultDrawing_ = true;
     TGridOptions options_{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect};
+    bool bordered_ = true;
     TColor fixedColor_ = clBtnFace;
     TGridCoord current_{1, 1};
     TGridCoord anchor_{1, 1};

@@ -194,6 +194,9 @@ void TComboBox::SetStyle(TComboBoxStyle Value)
 std::unique_ptr<TWidgetHandle> TComboBox::CreateHandle()
 {
     auto* combo = new QComboBox(ParentWidget(this));
+    // The library's lists are laid out for a narrow arrow button and little padding; Qt's
+    // defaults would cut short a word such as "Middle" in a list 57 pixels wide.
+    combo->setStyleSheet("QComboBox { padding: 0px 0px 0px 3px; } QComboBox::drop-down { width: 15px; }");
     combo->setEditable(style_ == csDropDown || style_ == csSimple);
     for (const AnsiString& item : items_)
         combo->addItem(ToQString(item));

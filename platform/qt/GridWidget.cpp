@@ -79,6 +79,13 @@ TGridWidget::TGridWidget(TCustomGrid* grid, QWidget* parent)
     editor_->setFrame(false);
     editor_->installEventFilter(this);
     grid_->Canvas()->SetDevice(&canvasDevice_);
+    ApplyBorder();
+}
+
+void TGridWidget::ApplyBorder()
+{
+    setFrameShape(grid_->Bordered() ? QFrame::StyledPanel : QFrame::NoFrame);
+    setFrameShadow(QFrame::Sunken);
 }
 
 TGridWidget::~TGridWidget()

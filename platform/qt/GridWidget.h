@@ -41,6 +41,8 @@ public:
 
     // Brings scroll bars, editor and image up to date with the grid's model.
     void ModelChanged();
+    // Shows the grid's frame, or none.
+    void ApplyBorder();
 
     // Runs a drawing step on the image: during a repaint as it comes, outside one on its own
     // painter, then shows the area it touched.

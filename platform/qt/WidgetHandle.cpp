@@ -4,8 +4,11 @@
 #include "qt/QtCanvasDevice.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace {
 
@@ -75,6 +78,11 @@ void TWidgetHandle::ApplyColor()
         return;
     QPalette palette = widget_->palette();
     palette.setColor(QPalette::Window, ToQColor(control_->Color()));
+    // Where text is typed, Qt paints the background from Base, where the library's edits and
+    // memos show their Color.
+    if (qobject_cast<QLineEdit*>(widget_) || qobject_cast<QPlainTextEdit*>(widget_) ||
+        qobject_cast<QTextEdit*>(widget_))
+        palette.setColor(QPalette::Base, ToQColor(control_->Color()));
     widget_->setPalette(palette);
 }
 

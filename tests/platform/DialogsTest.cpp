@@ -1,5 +1,6 @@
 // The colour and font choosers, answered by the test as a user would.
 
+#include "AnswerDialog.h"
 #include "Dialogs.h"
 
 #include <gtest/gtest.h>
@@ -12,17 +13,6 @@
 #include <functional>
 
 namespace {
-
-// Runs answer on the dialog once it is open.
-template <typename Dialog>
-void WhenOpen(std::function<void(Dialog*)> answer)
-{
-    QTimer::singleShot(0, [answer] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr) << "no dialog open";
-        answer(dialog);
-    });
-}
 
 TEST(ColorDialog, KeepsTheConfirmedColourAndShowsItNextTime)
 {

@@ -42,12 +42,13 @@ TEST_F(FormWindow, ShowsItsCaptionCentredWhenAskedTo)
 
 TEST_F(FormWindow, ConstraintsAndFixedBordersLimitTheSize)
 {
+    // The limit is the outer width: 800 leaves 792 for the client area inside a sizeable frame.
     form->SetConstraints(TSizeConstraints{800, 0, 0, 0});
-    EXPECT_EQ(form->Width(), 800);
+    EXPECT_EQ(form->Width(), 792);
     form->SetWidth(500);
-    EXPECT_EQ(form->Width(), 800) << "no narrower than the minimum";
+    EXPECT_EQ(form->Width(), 792) << "no narrower than the minimum";
     form->ShowForm();
-    EXPECT_EQ(Window()->minimumWidth(), 800);
+    EXPECT_EQ(Window()->minimumWidth(), 792);
     EXPECT_EQ(Window()->maximumHeight(), QWIDGETSIZE_MAX) << "any height";
 
     auto fixed = std::make_unique<TForm>(nullptr);

@@ -1,0 +1,419 @@
+// The published properties of the platform's own classes, with the defaults they declare.
+
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "Dialogs.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "Grids.h"
+#include "Published.h"
+#include "StdCtrls.h"
+
+namespace {
+
+using namespace Published;
+
+template <typename Component>
+std::function<TComponent*(TComponent*)> Maker()
+{
+    return [](TComponent* owner) -> TComponent* { return new Component(owner); };
+}
+
+// Function statics, not globals: a component's registration may run before this file's globals
+// are made.
+const std::vector<const char*>& Charsets()
+{
+    static const std::vector<const char*> names = {"ANSI_CHARSET", "DEFAULT_CHARSET"};
+    return names;
+}
+
+TFontCharset CharsetValue(const TFormValue& value, const AnsiString& name)
+{
+    if (value.Kind == TFormValueKind::Integer) {
+        const int number = IntegerValue(value, name);
+        if (number < 0 || number > 255)
+            ThrowReadError(value.Line, "The value of " + name + " is out of range");
+        return static_cast<TFontCharset>(number);
+    }
+    return static_cast<TFontCharset>(EnumValue(value, name, Charsets()));
+}
+
+TFontStyles StyleValue(const TFormValue& value, const AnsiString& name)
+{
+    static const std::vector<const char*> names = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
+    if (value.Kind != TFormValueKind::Set)
+        ThrowReadError(value.Line, "Expected a set of font styles for " + name);
+    TFontStyles styles;
+    for (const AnsiString& item : value.Items)
+        styles << static_cast<TFontStyle>(EnumValue(IdentifierOf(item), name, names));
+    return styles;
+}
+
+TFormValue StyleOf(TFontStyles styles)
+{
+    static const char* const names[] = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
+    TFormValue value;
+    value.Kind = TFormValueKind::Set;
+    for (int style = fsBold; style <= fsStrikeOut; ++style) {
+        if (styles.Contains(static_cast<TFontStyle>(style)))
+            value.Items.push_back(names[style]);
+    }
+    return value;
+}
+
+// The five font properties as form files write them. The font is written whole when Stored says
+// so, as it is for a control with a font of its own.
+template <typename Class>
+void AddFont(std::vector<TPropertyInfo>& properties, std::function<TFont*(const Class&)> fontOf,
+             std::function<bool(const Class&)> stored)
+{
+    auto property = [&](const char* name, auto read, auto write) {
+        properties.push_back(TPropertyInfo{
+            AnsiString("Font.") + name,
+            [fontOf, read, name](TPersistent& instance, const TFormValue& value, TReadContext&) {
+                read(*fontOf(As<Class>(instance)), value, AnsiString("Font.") + name);
+            },
+            [fontOf, stored, write](const TPersistent& instance) -> std::optional<TFormValue> {
+                const Class& owner = As<Class>(instance);
+                if (!stored(owner))
+                    return std::nullopt;
+                return write(*fontOf(owner));
+            }});
+    };
+    property(
+        "Charset", [](TFont& font, const TFormValue& value, const AnsiString& name) { font.SetCharset(CharsetValue(value, name)); },
+        [](const TFont& font) {
+            return font.Charset() < Charsets().size() ? IdentifierOf(Charsets()[font.Charset()]) : IntegerOf(font.Charset());
+        });
+    property(
+        "Color", [](TFont& font, const TFormValue& value, const AnsiString& name) { font.SetColor(ColorValue(value, name)); },
+        [](const TFont& font) { return ColorOf(font.Color()); });
+    property(
+        "Height", [](TFont& font, const TFormValue& value, const AnsiString& name) { font.SetHeight(IntegerValue(value, name)); },
+        [](const TFont& font) { return IntegerOf(font.Height()); });
+    property(
+        "Name", [](TFont& font, const TFormValue& value, const AnsiString& name) { font.SetName(StringValue(value, name)); },
+        [](const TFont& font) { return StringOf(font.Name()); });
+    property(
+        "Style", [](TFont& font, const TFormValue& value, const AnsiString& name) { font.SetStyle(StyleValue(value, name)); },
+        [](const TFont& font) { return StyleOf(font.Style()); });
+}
+
+bool DiffersFromDefaultFont(const TFont& font)
+{
+    const TFont fallback;
+    return !(font.Data() == fallback.Data());
+}
+
+// A control's colour, with the default its class declares.
+template <typename Class>
+TPropertyInfo ControlColor(TColor fallback)
+{
+    return Color<Class>(
+        "Color", [](const Class& control) { return control.Color(); },
+        [](Class& control, TColor value) { control.SetColor(value); }, fallback);
+}
+
+template <typename Class>
+TPropertyInfo Caption()
+{
+    return String<Class>(
+        "Caption", [](const Class& control) { return control.Caption(); },
+        [](Class& control, const AnsiString& value) { control.SetCaption(value); });
+}
+
+const std::vector<const char*>& BevelCuts()
+{
+    static const std::vector<const char*> names = {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
+    return names;
+}
+
+const std::vector<const char*>& BorderStyles()
+{
+    static const std::vector<const char*> names = {"bsNone", "bsSingle"};
+    return names;
+}
+
+// The library's bsNone / bsSingle of a control, kept by the platform as whether it has a border.
+template <typename Class>
+TPropertyInfo BorderStyle()
+{
+    return Enumeration<Class, int>(
+        "BorderStyle", [](const Class& control) { return control.Bordered() ? 1 : 0; },
+        [](Class& control, int value) { control.SetBordered(value == 1); }, BorderStyles(), 1);
+}
+
+TPropertyInfo ConstraintProperty(const char* name, int TSizeConstraints::*field)
+{
+    return Integer<TForm>(
+        AnsiString("Constraints.") + name, [field](const TForm& form) { return form.Constraints().*field; },
+        [field](TForm& form, int value) {
+            TSizeConstraints constraints = form.Constraints();
+            constraints.*field = value;
+            form.SetConstraints(constraints);
+        },
+        0);
+}
+
+void RegisterControls()
+{
+    RegisterPublishedClass("TComponent", "", nullptr, {});
+
+    std::vector<TPropertyInfo> control = {
+        Integer<TControl>("Left", &TControl::Left, &TControl::SetLeft, std::nullopt),
+        Integer<TControl>("Top", &TControl::Top, &TControl::SetTop, std::nullopt),
+        Integer<TControl>("Width", &TControl::Width, &TControl::SetWidth, std::nullopt),
+        Integer<TControl>("Height", &TControl::Height, &TControl::SetHeight, std::nullopt),
+        Enumeration<TControl, TAlign>("Align", &TControl::Align, &TControl::SetAlign,
+                                      {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}, alNone),
+        Boolean<TControl>("Visible", &TControl::Visible, &TControl::SetVisible, true),
+        Boolean<TControl>("Enabled", &TControl::Enabled, &TControl::SetEnabled, true),
+        ControlColor<TControl>(clWindow),
+        Boolean<TControl>("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true),
+        Integer<TControl>("Cursor", &TControl::Cursor, &TControl::SetCursor, crDefault),
+        EventProperty<TControl, TNotifyEvent>("OnClick", &TControl::OnClick),
+    };
+    AddFont<TControl>(control, [](const TControl& c) { return c.Font(); },
+                      [](const TControl& c) { return !c.ParentFont(); });
+    RegisterPublishedClass("TControl", "TComponent", nullptr, std::move(control));
+
+    RegisterPublishedClass(
+        "TWinControl", "TControl", nullptr,
+        {
+            Integer<TWinControl>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, -1),
+            Boolean<TWinControl>("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, false),
+        });
+    RegisterPublishedClass("TGraphicControl", "TControl", nullptr, {});
+    RegisterPublishedClass("TCustomControl", "TWinControl", nullptr, {});
+
+    RegisterPublishedClass(
+        "TForm", "TWinControl", nullptr,
+        {
+            Caption<TForm>(),
+            ControlColor<TForm>(clBtnFace),
+            // The client size is the bounds' size here; Width and Height write it.
+            {"ClientWidth",
+             [](TPersistent& form, const TFormValue& value, TReadContext&) {
+                 As<TForm>(form).SetClientWidth(IntegerValue(value, "ClientWidth"));
+             },
+             [](const TPersistent&) -> std::optional<TFormValue> { return std::nullopt; }},
+            {"ClientHeight",
+             [](TPersistent& form, const TFormValue& value, TReadContext&) {
+                 As<TForm>(form).SetClientHeight(IntegerValue(value, "ClientHeight"));
+             },
+             [](const TPersistent&) -> std::optional<TFormValue> { return std::nullopt; }},
+            Enumeration<TForm, TFormBorderStyle>(
+                "BorderStyle", &TForm::BorderStyle, &TForm::SetBorderStyle,
+                {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"}, bsSizeable),
+            Enumeration<TForm, TPosition>("Position", &TForm::Position, &TForm::SetPosition,
+                                          {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly",
+                                           "poScreenCenter", "poDesktopCenter", "poMainFormCenter",
+                                           "poOwnerFormCenter"},
+                                          poDesigned),
+            ConstraintProperty("MinWidth", &TSizeConstraints::MinWidth),
+            ConstraintProperty("MinHeight", &TSizeConstraints::MinHeight),
+            ConstraintProperty("MaxWidth", &TSizeConstraints::MaxWidth),
+            ConstraintProperty("MaxHeight", &TSizeConstraints::MaxHeight),
+            EventProperty<TForm, TNotifyEvent>("OnCreate", &TForm::OnCreate),
+            EventProperty<TForm, TCloseEvent>("OnClose", &TForm::OnClose),
+        });
+}
+
+void RegisterStandardControls()
+{
+    RegisterPublishedClass(
+        "TPanel", "TCustomControl", Maker<TPanel>(),
+        {
+            Caption<TPanel>(),
+            ControlColor<TPanel>(clBtnFace),
+            Enumeration<TPanel, TBevelCut>("BevelOuter", &TPanel::BevelOuter, &TPanel::SetBevelOuter, BevelCuts(), bvRaised),
+            Enumeration<TPanel, TBevelCut>("BevelInner", &TPanel::BevelInner, &TPanel::SetBevelInner, BevelCuts(), bvNone),
+            Integer<TPanel>("BevelWidth", &TPanel::BevelWidth, &TPanel::SetBevelWidth, 1),
+            Enumeration<TPanel, TAlignment>("Alignment", &TPanel::Alignment, &TPanel::SetAlignment,
+                                            {"taLeftJustify", "taRightJustify", "taCenter"}, taCenter),
+        });
+
+    RegisterPublishedClass(
+        "TBevel", "TGraphicControl", Maker<TBevel>(),
+        {
+            Enumeration<TBevel, TBevelShape>(
+                "Shape", &TBevel::Shape, &TBevel::SetShape,
+                {"bsBox", "bsFrame", "bsTopLine", "bsBottomLine", "bsLeftLine", "bsRightLine", "bsSpacer"}, bsBox),
+            Enumeration<TBevel, TBevelStyle>("Style", &TBevel::Style, &TBevel::SetStyle, {"bsLowered", "bsRaised"},
+                                             bsLowered),
+        });
+
+    RegisterPublishedClass(
+        "TLabel", "TGraphicControl", Maker<TLabel>(),
+        {
+            Caption<TLabel>(),
+            Boolean<TLabel>("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize, true),
+            Boolean<TLabel>("Transparent", &TLabel::Transparent, &TLabel::SetTransparent, false),
+        });
+
+    RegisterPublishedClass(
+        "TCheckBox", "TWinControl", Maker<TCheckBox>(),
+        {
+            Caption<TCheckBox>(),
+            Boolean<TCheckBox>("Checked", &TCheckBox::Checked, &TCheckBox::SetChecked, false),
+            Boolean<TCheckBox>("TabStop", &TCheckBox::TabStop, &TCheckBox::SetTabStop, true),
+        });
+
+    RegisterPublishedClass(
+        "TEdit", "TWinControl", Maker<TEdit>(),
+        {
+            String<TEdit>("Text", &TEdit::Text, &TEdit::SetText),
+            Boolean<TEdit>("TabStop", &TEdit::TabStop, &TEdit::SetTabStop, true),
+            EventProperty<TEdit, TNotifyEvent>("OnChange", &TEdit::OnChange),
+        });
+
+    RegisterPublishedClass(
+        "TComboBox", "TWinControl", Maker<TComboBox>(),
+        {
+            Enumeration<TComboBox, TComboBoxStyle>(
+                "Style", &TComboBox::Style, &TComboBox::SetStyle,
+                {"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed", "csOwnerDrawVariable"}, csDropDown),
+            Strings<TComboBox>("Items", &TComboBox::Items, &TComboBox::SetItems),
+            // After the items, which form files write first.
+            Integer<TComboBox>("ItemIndex", &TComboBox::ItemIndex, &TComboBox::SetItemIndex, -1),
+            Boolean<TComboBox>("TabStop", &TComboBox::TabStop, &TComboBox::SetTabStop, true),
+            EventProperty<TComboBox, TNotifyEvent>("OnChange", &TComboBox::OnChange),
+        });
+
+    RegisterPublishedClass(
+        "TMemo", "TWinControl", Maker<TMemo>(),
+        {
+            Strings<TMemo>("Lines", &TMemo::Lines, &TMemo::SetLines),
+            Boolean<TMemo>("ReadOnly", &TMemo::ReadOnly, &TMemo::SetReadOnly, false),
+            Boolean<TMemo>("WordWrap", &TMemo::WordWrap, &TMemo::SetWordWrap, true),
+            Enumeration<TMemo, TScrollStyle>("ScrollBars", &TMemo::ScrollBars, &TMemo::SetScrollBars,
+                                             {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"}, ssNone),
+            BorderStyle<TMemo>(),
+            Boolean<TMemo>("TabStop", &TMemo::TabStop, &TMemo::SetTabStop, true),
+            EventProperty<TMemo, TNotifyEvent>("OnChange", &TMemo::OnChange),
+        });
+
+    RegisterPublishedClass(
+        "TUpDown", "TWinControl", Maker<TUpDown>(),
+        {
+            {"Associate",
+             [](TPersistent& instance, const TFormValue& value, TReadContext& context) {
+                 if (value.Kind != TFormValueKind::Identifier)
+                     ThrowReadError(value.Line, "Expected a component's name for Associate");
+                 auto* upDown = &As<TUpDown>(instance);
+                 // The edit may come further down the file.
+                 context.AddFixup([upDown, value, &context] {
+                     auto* edit = dynamic_cast<TEdit*>(context.Root()->FindComponent(value.Text));
+                     if (edit == nullptr)
+                         ThrowReadError(value.Line, "Associate names no edit: " + value.Text);
+                     upDown->SetAssociate(edit);
+                 });
+             },
+             [](const TPersistent& instance) -> std::optional<TFormValue> {
+                 const TEdit* edit = As<TUpDown>(instance).Associate();
+                 if (edit == nullptr)
+                     return std::nullopt;
+                 return IdentifierOf(edit->Name());
+             }},
+            Integer<TUpDown>("Min", &TUpDown::Min, &TUpDown::SetMin, 0),
+            Integer<TUpDown>("Max", &TUpDown::Max, &TUpDown::SetMax, 100),
+            Integer<TUpDown>("Position", &TUpDown::Position, &TUpDown::SetPosition, 0),
+            Integer<TUpDown>("Increment", &TUpDown::Increment, &TUpDown::SetIncrement, 1),
+            Boolean<TUpDown>("Wrap", &TUpDown::Wrap, &TUpDown::SetWrap, false),
+        });
+
+    RegisterPublishedClass(
+        "TBitBtn", "TWinControl", Maker<TBitBtn>(),
+        {
+            Caption<TBitBtn>(),
+            Enumeration<TBitBtn, TButtonLayout>("Layout", &TBitBtn::Layout, &TBitBtn::SetLayout,
+                                                {"blGlyphLeft", "blGlyphRight", "blGlyphTop", "blGlyphBottom"},
+                                                blGlyphLeft),
+            Integer<TBitBtn>("NumGlyphs", &TBitBtn::NumGlyphs, &TBitBtn::SetNumGlyphs, 1),
+            Integer<TBitBtn>("Spacing", &TBitBtn::Spacing, &TBitBtn::SetSpacing, 4),
+            Integer<TBitBtn>("Margin", &TBitBtn::Margin, &TBitBtn::SetMargin, -1),
+            // Named after a picture compiled into the program. Only the pixels are kept, so the
+            // writer has no name to give back.
+            {"Glyph",
+             [](TPersistent& button, const TFormValue& value, TReadContext&) {
+                 const AnsiString name = StringValue(value, "Glyph");
+                 try {
+                     As<TBitBtn>(button).Glyph()->LoadFromResourceName(name);
+                 } catch (const Exception& error) {
+                     ThrowReadError(value.Line, error.Message());
+                 }
+             },
+             [](const TPersistent&) -> std::optional<TFormValue> { return std::nullopt; }},
+            Integer<TBitBtn>("ModalResult", &TBitBtn::ModalResult, &TBitBtn::SetModalResult, 0),
+            Boolean<TBitBtn>("TabStop", &TBitBtn::TabStop, &TBitBtn::SetTabStop, true),
+        });
+}
+
+void RegisterDialogs()
+{
+    RegisterPublishedClass("TColorDialog", "TComponent", Maker<TColorDialog>(),
+                           {Color<TColorDialog>("Color", &TColorDialog::Color, &TColorDialog::SetColor, clBlack)});
+
+    std::vector<TPropertyInfo> fontDialog;
+    AddFont<TFontDialog>(fontDialog, [](const TFontDialog& dialog) { return dialog.Font(); },
+                         [](const TFontDialog& dialog) { return DiffersFromDefaultFont(*dialog.Font()); });
+    RegisterPublishedClass("TFontDialog", "TComponent", Maker<TFontDialog>(), std::move(fontDialog));
+}
+
+void RegisterGrids()
+{
+    static const std::vector<const char*> options = {
+        "goFixedVertLine", "goFixedHorzLine", "goVertLine", "goHorzLine",  "goRangeSelect",
+        "goDrawFocusSelected", "goRowSizing", "goColSizing", "goRowMoving", "goColMoving",
+        "goEditing", "goTabs", "goRowSelect", "goAlwaysShowEditor", "goThumbTracking"};
+    const TGridOptions defaultOptions = TGridOptions() << goFixedVertLine << goFixedHorzLine << goVertLine
+                                                       << goHorzLine << goRangeSelect;
+    RegisterPublishedClass(
+        "TCustomGrid", "TCustomControl", nullptr,
+        {
+            Integer<TCustomGrid>("ColCount", &TCustomGrid::ColCount, &TCustomGrid::SetColCount, 5),
+            Integer<TCustomGrid>("RowCount", &TCustomGrid::RowCount, &TCustomGrid::SetRowCount, 5),
+            Integer<TCustomGrid>("FixedCols", &TCustomGrid::FixedCols, &TCustomGrid::SetFixedCols, 1),
+            Integer<TCustomGrid>("FixedRows", &TCustomGrid::FixedRows, &TCustomGrid::SetFixedRows, 1),
+            Integer<TCustomGrid>("DefaultColWidth", &TCustomGrid::DefaultColWidth, &TCustomGrid::SetDefaultColWidth, 64),
+            Integer<TCustomGrid>("DefaultRowHeight", &TCustomGrid::DefaultRowHeight,
+                                 &TCustomGrid::SetDefaultRowHeight, 24),
+            Boolean<TCustomGrid>("DefaultDrawing", &TCustomGrid::DefaultDrawing, &TCustomGrid::SetDefaultDrawing, true),
+            Color<TCustomGrid>("FixedColor", &TCustomGrid::FixedColor, &TCustomGrid::SetFixedColor, clBtnFace),
+            BorderStyle<TCustomGrid>(),
+            Boolean<TCustomGrid>("TabStop", &TCustomGrid::TabStop, &TCustomGrid::SetTabStop, true),
+            {"Options",
+             [](TPersistent& grid, const TFormValue& value, TReadContext&) {
+                 if (value.Kind != TFormValueKind::Set)
+                     ThrowReadError(value.Line, "Expected a set of grid options for Options");
+                 TGridOptions chosen;
+                 for (const AnsiString& item : value.Items)
+                     chosen << static_cast<TGridOption>(EnumValue(IdentifierOf(item), "Options", options));
+                 As<TCustomGrid>(grid).SetOptions(chosen);
+             },
+             [defaultOptions](const TPersistent& grid) -> std::optional<TFormValue> {
+                 const TGridOptions chosen = As<TCustomGrid>(grid).Options();
+                 if (chosen == defaultOptions)
+                     return std::nullopt;
+                 TFormValue value;
+                 value.Kind = TFormValueKind::Set;
+                 for (std::size_t option = 0; option < options.size(); ++option) {
+                     if (chosen.Contains(static_cast<TGridOption>(option)))
+                         value.Items.push_back(options[option]);
+                 }
+                 return value;
+             }},
+        });
+    RegisterPublishedClass("TDrawGrid", "TCustomGrid", Maker<TDrawGrid>(), {});
+    RegisterPublishedClass("TStringGrid", "TDrawGrid", Maker<TStringGrid>(), {});
+}
+
+}
+
+void RegisterStandardClasses()
+{
+    RegisterControls();
+    RegisterStandardControls();
+    RegisterDialogs();
+    RegisterGrids();
+}
