@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "FormReader.h"
+#include "Resources.h"
 
 #include "qt/EventBridge.h"
 #include "qt/SystemColors.h"
@@ -9,9 +10,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QScreen>
 
+#include <cerrno>
+#include <cstdio>
 #include <exception>
 
 namespace {
@@ -31,7 +36,8 @@ char* applicationArguments[] = {applicationName, nullptr};
 
 TApplication* Application = TheApplication();
 
-TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
+// The program's name, as the library titles an application until told otherwise.
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner), title_(program_invocation_short_name) {}
 
 TApplication::~TApplication() = default;
 
@@ -39,6 +45,12 @@ void TApplication::Initialize()
 {
     if (QApplication::instance() == nullptr)
         new QApplication(applicationArgumentCount, applicationArguments);
+    // A program's icon is its resource MAINICON; every window shows it in its title bar.
+    if (const std::optional<std::string> icon = FindResourceData("MAINICON")) {
+        QPixmap picture;
+        if (picture.loadFromData(reinterpret_cast<const uchar*>(icon->data()), static_cast<uint>(icon->size())))
+            QApplication::setWindowIcon(QIcon(picture));
+    }
 }
 
 void TApplication::Run()
@@ -68,6 +80,11 @@ AnsiString TApplication::ExceptionText(const AnsiString& Message)
 void TApplication::ShowException(const Exception* E)
 {
     const AnsiString text = ExceptionText(E ? E->Message() : AnsiString());
+    if (QApplication::instance() == nullptr) {
+        // No windowing system to show a box in, as when it failed to start: the terminal is left.
+        std::fprintf(stderr, "%s: %s\n", title_.c_str(), text.c_str());
+        return;
+    }
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_.str()), QString::fromStdString(text.str()),
                     QMessageBox::Ok);
     box.exec();

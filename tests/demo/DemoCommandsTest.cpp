@@ -5,6 +5,7 @@
 #include "Info.h"
 #include "Main.h"
 #include "ShellApi.h"
+#include "StartUp.h"
 
 #include "qt/WidgetHandle.h"
 
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -318,4 +321,32 @@ TEST_F(MainCommands, GridErrorsAreShownAndTheWindowGoesOn)
     form->ckFixed->SetChecked(false);
     QTest::mouseClick(form->BitBtn2->Handle()->Widget(), Qt::LeftButton);
     EXPECT_EQ(grid->ColCount(), 6);
+}
+
+TEST(StartUp, ShowsWhateverEscapesInOneBoxAndEndsWithZero)
+{
+    struct TCase {
+        std::function<void()> Steps;
+        const char* Shown;
+    };
+    const TCase cases[] = {
+        {[] { throw ERangeError("Invalid Column/Row specification"); }, "Invalid Column/Row specification."},
+        {[] { throw EReadError("Line 3: Class TNoSuch not found"); }, "Line 3: Class TNoSuch not found."},
+        {[] { throw 42; }, ""},
+        {[] { throw std::runtime_error("not one of the library's"); }, ""},
+    };
+    for (const TCase& failure : cases) {
+        SCOPED_TRACE(failure.Shown);
+        bool answered = false;
+        WhenOpen<QMessageBox>([&](QMessageBox* box) {
+            EXPECT_EQ(box->text().toStdString(), std::string(failure.Shown));
+            EXPECT_EQ(box->windowTitle().toStdString(), Application->Title().str());
+            EXPECT_EQ(box->icon(), QMessageBox::Critical);
+            answered = true;
+            box->accept();
+        });
+        EXPECT_EQ(RunGuarded(failure.Steps), 0);
+        EXPECT_TRUE(answered);
+    }
+    EXPECT_EQ(RunGuarded([] {}), 0);
 }
