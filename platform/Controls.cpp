@@ -207,22 +207,99 @@ void TControl::Invalidate()
         handle_->Invalidate();
 }
 
-void TControl::MouseDown(TMouseButton Button, TShiftState, int, int)
+TShiftState KeysToShiftState(unsigned short Keys)
+{
+    TShiftState shift;
+    if (Keys & MK_SHIFT)
+        shift << ssShift;
+    if (Keys & MK_CONTROL)
+        shift << ssCtrl;
+    if (Keys & MK_LBUTTON)
+        shift << ssLeft;
+    if (Keys & MK_RBUTTON)
+        shift << ssRight;
+    if (Keys & MK_MBUTTON)
+        shift << ssMiddle;
+    return shift;
+}
+
+void TControl::Dispatch(void* Message)
+{
+    // Every record starts with its code; only a pointer message is read as one.
+    const unsigned code = *static_cast<const unsigned*>(Message);
+    if (code < WM_MOUSEMOVE || code > WM_MBUTTONDBLCLK) {
+        TComponent::Dispatch(Message);
+        return;
+    }
+    const auto& mouse = *static_cast<const TWMMouse*>(Message);
+    const TShiftState shift = KeysToShiftState(static_cast<unsigned short>(mouse.Keys));
+    const int x = mouse.XPos;
+    const int y = mouse.YPos;
+    switch (code) {
+    case WM_MOUSEMOVE:
+        MouseMove(shift, x, y);
+        return;
+    case WM_LBUTTONDOWN:
+        MouseDown(mbLeft, shift, x, y);
+        return;
+    case WM_RBUTTONDOWN:
+        MouseDown(mbRight, shift, x, y);
+        return;
+    case WM_MBUTTONDOWN:
+        MouseDown(mbMiddle, shift, x, y);
+        return;
+    case WM_LBUTTONDBLCLK:
+        DblClick();
+        MouseDown(mbLeft, shift + (TShiftState() << ssDouble), x, y);
+        return;
+    case WM_RBUTTONDBLCLK:
+        MouseDown(mbRight, shift + (TShiftState() << ssDouble), x, y);
+        return;
+    case WM_MBUTTONDBLCLK:
+        MouseDown(mbMiddle, shift + (TShiftState() << ssDouble), x, y);
+        return;
+    case WM_LBUTTONUP:
+        MouseUp(mbLeft, shift, x, y);
+        return;
+    case WM_RBUTTONUP:
+        MouseUp(mbRight, shift, x, y);
+        return;
+    case WM_MBUTTONUP:
+        MouseUp(mbMiddle, shift, x, y);
+        return;
+    }
+}
+
+void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     if (Button == mbLeft)
         pressed_ = true;
+    if (OnMouseDown)
+        OnMouseDown(this, Button, Shift, X, Y);
 }
 
-void TControl::MouseMove(TShiftState, int, int) {}
-
-void TControl::MouseUp(TMouseButton Button, TShiftState, int X, int Y)
+void TControl::MouseMove(TShiftState Shift, int X, int Y)
 {
-    if (Button != mbLeft || !pressed_)
-        return;
-    pressed_ = false;
+    if (OnMouseMove)
+        OnMouseMove(this, Shift, X, Y);
+}
+
+void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
     // Released elsewhere, the press was taken back.
-    if (X >= 0 && Y >= 0 && X < ClientWidth() && Y < ClientHeight())
+    const bool click = Button == mbLeft && pressed_ && X >= 0 && Y >= 0 && X < ClientWidth() && Y < ClientHeight();
+    if (Button == mbLeft)
+        pressed_ = false;
+    if (click)
         Click();
+    if (OnMouseUp)
+        OnMouseUp(this, Button, Shift, X, Y);
+}
+
+void TControl::DblClick()
+{
+    if (OnDblClick)
+        OnDblClick(this);
 }
 
 void TControl::Click()

@@ -12,6 +12,7 @@
 #include "Graphics.h"
 #include "Types.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -59,11 +60,53 @@ constexpr TCursor crHelp = -20;
 constexpr TCursor crHandPoint = -21;
 constexpr TCursor crSizeAll = -22;
 
+// Pointer messages, as the windowing layer sends them to a control's Dispatch.
+constexpr unsigned WM_MOUSEMOVE = 0x0200;
+constexpr unsigned WM_LBUTTONDOWN = 0x0201;
+constexpr unsigned WM_LBUTTONUP = 0x0202;
+constexpr unsigned WM_LBUTTONDBLCLK = 0x0203;
+constexpr unsigned WM_RBUTTONDOWN = 0x0204;
+constexpr unsigned WM_RBUTTONUP = 0x0205;
+constexpr unsigned WM_RBUTTONDBLCLK = 0x0206;
+constexpr unsigned WM_MBUTTONDOWN = 0x0207;
+constexpr unsigned WM_MBUTTONUP = 0x0208;
+constexpr unsigned WM_MBUTTONDBLCLK = 0x0209;
+
+// The key and button flags of a pointer message.
+constexpr unsigned MK_LBUTTON = 0x0001;
+constexpr unsigned MK_RBUTTON = 0x0002;
+constexpr unsigned MK_SHIFT = 0x0004;
+constexpr unsigned MK_CONTROL = 0x0008;
+constexpr unsigned MK_MBUTTON = 0x0010;
+
+// A pointer message: the position is in the client coordinates of the control it is sent to,
+// negative or beyond its size while that control holds the capture.
+struct TWMMouse {
+    unsigned Msg = 0;
+    unsigned Keys = 0;  // MK_ flags
+    std::int16_t XPos = 0;
+    std::int16_t YPos = 0;
+    long Result = 0;
+};
+
+// The shift state that the key and button flags of a pointer message stand for.
+TShiftState KeysToShiftState(unsigned short Keys);
+
 // How a control sits in its parent: placed where it was put, or docked to an edge or the rest.
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
 class TWinControl;
 class TWidgetHandle;  // The window behind a control; defined by the windowing layer.
+
+using TMouseEvent = Closure<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = Closure<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+
+// While a window holds the capture, every pointer message goes to its control, wherever the
+// pointer is. One window at a time holds it; SetCapture takes it from another.
+void SetCapture(TWidgetHandle* Window);
+// Always succeeds, also when no window held the capture.
+bool ReleaseCapture();
+TWidgetHandle* GetCapture();
 
 class TControl : public TComponent {
 public:
@@ -115,15 +158,26 @@ public:
     // Asks for a repaint of the whole control; without a window there is nothing to do.
     virtual void Invalidate();
 
-    // Pointer input, in client coordinates, as the windowing layer delivers it. A left press and
-    // a release over the control make a click.
+    // Pointer messages take the library's path here: each button's press, double click and
+    // release and every move become MouseDown (with ssDouble for a double click, which also
+    // raises DblClick), MouseUp and MouseMove. Other messages go to the base.
+    void Dispatch(void* Message) override;
+
+    // Pointer input, in client coordinates. The base raises OnMouseDown, OnMouseMove and
+    // OnMouseUp; a left press and a release over the control make a click.
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
 
     // What a click does; the base raises OnClick.
     virtual void Click();
     TNotifyEvent OnClick;
+    // The base raises OnDblClick.
+    virtual void DblClick();
+    TNotifyEvent OnDblClick;
 
     // The control's window, made now if it has none yet; a control with a parent gets its window
     // inside the parent's. Raises Exception when there is no application to make windows in.

@@ -540,8 +540,13 @@ void TCustomGrid::KeyDown(unsigned short& Key, TShiftState Shift)
 
 void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    if (Button != mbLeft)
-        return;
+    if (Button == mbLeft)
+        PressCell(Shift, X, Y);
+    TCustomControl::MouseDown(Button, Shift, X, Y);
+}
+
+void TCustomGrid::PressCell(TShiftState Shift, int X, int Y)
+{
     const TGridCoord cell = MouseCoord(X, Y);
     if (!IsScrollableCell(cell.X, cell.Y))
         return;
@@ -554,22 +559,24 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
     selecting_ = RangeSelecting() && current_ == cell;
 }
 
-void TCustomGrid::MouseMove(TShiftState, int X, int Y)
+void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y)
 {
-    if (!selecting_)
-        return;
-    // Past the edges the drag keeps to the nearest cell that shows.
-    const int x = Clamp(X, 0, std::max(ClientWidth() - 1, 0));
-    const int y = Clamp(Y, 0, std::max(ClientHeight() - 1, 0));
-    const TGridCoord cell = MouseCoord(x, y);
-    if (IsScrollableCell(cell.X, cell.Y) && !(cell == anchor_))
-        MoveAnchor(cell);
+    if (selecting_) {
+        // Past the edges the drag keeps to the nearest cell that shows.
+        const int x = Clamp(X, 0, std::max(ClientWidth() - 1, 0));
+        const int y = Clamp(Y, 0, std::max(ClientHeight() - 1, 0));
+        const TGridCoord cell = MouseCoord(x, y);
+        if (IsScrollableCell(cell.X, cell.Y) && !(cell == anchor_))
+            MoveAnchor(cell);
+    }
+    TCustomControl::MouseMove(Shift, X, Y);
 }
 
-void TCustomGrid::MouseUp(TMouseButton Button, TShiftState, int, int)
+void TCustomGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     if (Button == mbLeft)
         selecting_ = false;
+    TCustomControl::MouseUp(Button, Shift, X, Y);
 }
 
 void TCustomGrid::KeepPositionsInRange()

@@ -154,6 +154,8 @@ protected:
 
 private:
     void MoveCurrent(int ACol, int ARow);
+    // A left press on a cell: moves the current cell there, or with Shift the selection's end.
+    void PressCell(TShiftState Shift, int X, int Y);
     void MoveAnchor(TGridCoord cell);
     void ScrollInView(TGridCoord cell);
     void KeepPositionsInRange();

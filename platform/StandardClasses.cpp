@@ -172,6 +172,10 @@ void RegisterControls()
         Boolean<TControl>("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true),
         Integer<TControl>("Cursor", &TControl::Cursor, &TControl::SetCursor, crDefault),
         EventProperty<TControl, TNotifyEvent>("OnClick", &TControl::OnClick),
+        EventProperty<TControl, TNotifyEvent>("OnDblClick", &TControl::OnDblClick),
+        EventProperty<TControl, TMouseEvent>("OnMouseDown", &TControl::OnMouseDown),
+        EventProperty<TControl, TMouseMoveEvent>("OnMouseMove", &TControl::OnMouseMove),
+        EventProperty<TControl, TMouseEvent>("OnMouseUp", &TControl::OnMouseUp),
     };
     AddFont<TControl>(control, [](const TControl& c) { return c.Font(); },
                       [](const TControl& c) { return !c.ParentFont(); });

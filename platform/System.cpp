@@ -9,6 +9,8 @@
 
 TObject::~TObject() = default;
 
+void TObject::Dispatch(void*) {}
+
 std::string TObject::ClassName() const
 {
     const char* mangled = typeid(*this).name();

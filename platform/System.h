@@ -20,6 +20,11 @@ public:
 
     // The class's name as written in source, without namespaces' decoration where there is none.
     std::string ClassName() const;
+
+    // Hands a message record (its first field a 32-bit message code) to the class's handler of
+    // that code. Classes with handlers override it and pass what they do not handle on to their
+    // base's; the root handles nothing.
+    virtual void Dispatch(void* Message);
 };
 
 // A byte string, as the library's strings are; texts are UTF-8 on this platform.

@@ -128,7 +128,10 @@ bool TGridWidget::viewportEvent(QEvent* event)
     case QEvent::MouseButtonDblClick:
         setFocus(Qt::MouseFocusReason);
         CommitOpenEditor();
-        Qtevents::MousePress(grid_, static_cast<QMouseEvent*>(event));
+        if (event->type() == QEvent::MouseButtonPress)
+            Qtevents::MousePress(grid_, static_cast<QMouseEvent*>(event));
+        else
+            Qtevents::MouseDoubleClick(grid_, static_cast<QMouseEvent*>(event));
         return true;
     case QEvent::MouseMove:
         Qtevents::MouseMove(grid_, static_cast<QMouseEvent*>(event));

@@ -10,6 +10,10 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 namespace {
 
 QColor ToQColor(TColor color)
@@ -20,10 +24,43 @@ QColor ToQColor(TColor color)
 
 }
 
+namespace {
+
+// The window that holds the pointer capture; a window going away gives it up.
+TWidgetHandle* captured = nullptr;
+
+}
+
+void SetCapture(TWidgetHandle* Window)
+{
+    if (captured == Window)
+        return;
+    ReleaseCapture();
+    captured = Window;
+    // Qt grabs only for a shown widget; the routing above serves the messages either way.
+    if (QWidget* widget = Window ? Window->Widget() : nullptr; widget && widget->isVisible())
+        widget->grabMouse();
+}
+
+bool ReleaseCapture()
+{
+    if (captured && captured->Widget() && QWidget::mouseGrabber() == captured->Widget())
+        captured->Widget()->releaseMouse();
+    captured = nullptr;
+    return true;
+}
+
+TWidgetHandle* GetCapture()
+{
+    return captured;
+}
+
 TWidgetHandle::TWidgetHandle(TControl* control) : control_(control) {}
 
 TWidgetHandle::~TWidgetHandle()
 {
+    if (captured == this)
+        ReleaseCapture();
     delete widget_.data();
 }
 
@@ -210,51 +247,73 @@ Qt::CursorShape CursorShape(TCursor cursor)
 
 namespace {
 
-// The library knows three buttons; others are not delivered.
-bool LibraryButton(Qt::MouseButton qtButton, TMouseButton& button)
+}
+
+namespace {
+
+unsigned MessageCode(Qt::MouseButton button, unsigned left, unsigned right, unsigned middle)
 {
-    switch (qtButton) {
+    switch (button) {
     case Qt::LeftButton:
-        button = mbLeft;
-        return true;
+        return left;
     case Qt::RightButton:
-        button = mbRight;
-        return true;
+        return right;
     case Qt::MiddleButton:
-        button = mbMiddle;
-        return true;
+        return middle;
     default:
-        return false;
+        return 0;
     }
+}
+
+std::int16_t Coordinate(qreal value)
+{
+    return static_cast<std::int16_t>(std::clamp<long>(std::lround(std::floor(value)), INT16_MIN, INT16_MAX));
+}
+
+// Sends the event to the control as a message, or to the control that holds the capture, in
+// that one's coordinates.
+void Send(TControl* control, unsigned code, QMouseEvent* event)
+{
+    if (code == 0)
+        return;
+    TControl* target = control;
+    QPointF at = event->position();
+    if (TWidgetHandle* captured = GetCapture(); captured && captured->Control() != control && captured->ClientWidget()) {
+        target = captured->Control();
+        at = captured->ClientWidget()->mapFromGlobal(event->globalPosition());
+    }
+    TWMMouse message;
+    message.Msg = code;
+    const Qt::MouseButtons buttons = event->buttons();
+    message.Keys = (buttons & Qt::LeftButton ? MK_LBUTTON : 0) | (buttons & Qt::RightButton ? MK_RBUTTON : 0) |
+                   (buttons & Qt::MiddleButton ? MK_MBUTTON : 0) |
+                   (event->modifiers() & Qt::ShiftModifier ? MK_SHIFT : 0) |
+                   (event->modifiers() & Qt::ControlModifier ? MK_CONTROL : 0);
+    message.XPos = Coordinate(at.x());
+    message.YPos = Coordinate(at.y());
+    Qtbridge::Deliver([&] { target->Dispatch(&message); });
 }
 
 }
 
 void MousePress(TControl* control, QMouseEvent* event)
 {
-    TMouseButton button = mbLeft;
-    if (!LibraryButton(event->button(), button))
-        return;
-    const QPoint at = event->position().toPoint();
-    const TShiftState shift = ShiftState(event->modifiers(), event->buttons());
-    Qtbridge::Deliver([&] { control->MouseDown(button, shift, at.x(), at.y()); });
+    Send(control, MessageCode(event->button(), WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN), event);
+}
+
+void MouseDoubleClick(TControl* control, QMouseEvent* event)
+{
+    Send(control, MessageCode(event->button(), WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK, WM_MBUTTONDBLCLK), event);
 }
 
 void MouseMove(TControl* control, QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
-    const TShiftState shift = ShiftState(event->modifiers(), event->buttons());
-    Qtbridge::Deliver([&] { control->MouseMove(shift, at.x(), at.y()); });
+    Send(control, WM_MOUSEMOVE, event);
 }
 
 void MouseRelease(TControl* control, QMouseEvent* event)
 {
-    TMouseButton button = mbLeft;
-    if (!LibraryButton(event->button(), button))
-        return;
-    const QPoint at = event->position().toPoint();
-    const TShiftState shift = ShiftState(event->modifiers(), event->buttons());
-    Qtbridge::Deliver([&] { control->MouseUp(button, shift, at.x(), at.y()); });
+    Send(control, MessageCode(event->button(), WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP), event);
 }
 
 bool KeyPress(TWinControl* control, QKeyEvent* event)
@@ -289,6 +348,11 @@ void TControlWidget::mouseMoveEvent(QMouseEvent* event)
 void TControlWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     Qtevents::MouseRelease(control_, event);
+}
+
+void TControlWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    Qtevents::MouseDoubleClick(control_, event);
 }
 
 void TControlWidget::keyPressEvent(QKeyEvent* event)

@@ -57,6 +57,8 @@ unsigned short VirtualKey(int qtKey);
 Qt::CursorShape CursorShape(TCursor cursor);
 
 void MousePress(TControl* control, QMouseEvent* event);
+// Each sends the control the matching pointer message, or the control that holds the capture.
+void MouseDoubleClick(TControl* control, QMouseEvent* event);
 void MouseMove(TControl* control, QMouseEvent* event);
 void MouseRelease(TControl* control, QMouseEvent* event);
 // True when the control handled the key.
@@ -73,6 +75,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;

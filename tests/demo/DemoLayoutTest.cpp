@@ -131,8 +131,9 @@ void ExpectPlaced(const TForm& form, const TPlaced& expected)
     } else {
         EXPECT_EQ(dynamic_cast<TWinControl*>(control), nullptr);
     }
-    if (expected.Caption)
+    if (expected.Caption) {
         EXPECT_EQ(CaptionOf(control), AnsiString(expected.Caption));
+    }
 }
 
 template <typename Form>

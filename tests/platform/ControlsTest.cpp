@@ -204,3 +204,44 @@ TEST_F(TabOrder, TheFirstFocusableSkipsWhatCannotTakeTheFocus)
 }
 
 }
+
+TEST(ControlMessages, PointerMessagesTakeTheLibrarysPathToTheMouseEvents)
+{
+    TControl control(nullptr);
+    control.SetBounds(0, 0, 50, 20);
+    std::vector<std::string> seen;
+    auto note = [&](const char* what, TShiftState shift, int x, int y) {
+        seen.push_back(std::string(what) + (shift.Contains(ssDouble) ? " double" : "") +
+                       (shift.Contains(ssShift) ? " shift" : "") + " " + std::to_string(x) + "," + std::to_string(y));
+    };
+    control.OnMouseDown = [&](TObject*, TMouseButton button, TShiftState shift, int x, int y) {
+        note(button == mbLeft ? "down" : button == mbRight ? "right down" : "middle down", shift, x, y);
+    };
+    control.OnMouseUp = [&](TObject*, TMouseButton, TShiftState shift, int x, int y) { note("up", shift, x, y); };
+    control.OnMouseMove = [&](TObject*, TShiftState shift, int x, int y) { note("move", shift, x, y); };
+    control.OnClick = [&](TObject*) { seen.push_back("click"); };
+    control.OnDblClick = [&](TObject*) { seen.push_back("double click"); };
+
+    const TWMMouse messages[] = {
+        {WM_MOUSEMOVE, MK_SHIFT, -3, 4},
+        {WM_LBUTTONDOWN, MK_LBUTTON, 5, 6},
+        {WM_LBUTTONUP, 0, 5, 6},
+        {WM_LBUTTONDBLCLK, MK_LBUTTON, 7, 8},
+        {WM_LBUTTONUP, 0, 60, 8},  // released outside: no click
+        {WM_RBUTTONDOWN, MK_RBUTTON, 1, 1},
+        {WM_MBUTTONDBLCLK, MK_MBUTTON, 2, 2},
+        {0x0100, 0, 0, 0},  // a key message: not a pointer one, nothing here
+    };
+    for (TWMMouse message : messages)
+        control.Dispatch(&message);
+    EXPECT_EQ(seen, (std::vector<std::string>{"move shift -3,4", "down 5,6", "click", "up 5,6", "double click",
+                                              "down double 7,8", "up 60,8", "right down 1,1",
+                                              "middle down double 2,2"}));
+}
+
+TEST(ControlMessages, KeysBecomeTheShiftState)
+{
+    EXPECT_EQ(KeysToShiftState(0), TShiftState());
+    EXPECT_EQ(KeysToShiftState(MK_LBUTTON | MK_SHIFT), TShiftState() << ssLeft << ssShift);
+    EXPECT_EQ(KeysToShiftState(MK_RBUTTON | MK_MBUTTON | MK_CONTROL), TShiftState() << ssRight << ssMiddle << ssCtrl);
+}
