@@ -1,0 +1,390 @@
+#include "VxPanel.h"
+
+#include "Published.h"
+
+TVxPanel::TVxPanel(TComponent* AOwner) : TPanel(AOwner) {}
+
+TVxPanel::~TVxPanel() = default;
+
+void TVxPanel::Set_vxAllowMove(bool Value)
+{
+    FvxMoveDown = Value;
+    FvxMoveLeft = Value;
+    FvxMoveRight = Value;
+    FvxMoveUp = Value;
+    FvxAllowMove = Value;
+}
+
+void TVxPanel::Set_vxAllowResize(bool Value)
+{
+    FvxResizeDown = Value;
+    FvxResizeLeft = Value;
+    FvxResizeRight = Value;
+    FvxResizeUp = Value;
+    FvxAllowResize = Value;
+}
+
+void TVxPanel::Dispatch(void* Message)
+{
+    // The library's own handling of these three does not run: the panel raises the standard
+    // pointer events itself.
+    switch (*static_cast<const unsigned*>(Message)) {
+    case WM_MOUSEMOVE:
+        WMMouseMove(*static_cast<TWMMouse*>(Message));
+        return;
+    case WM_LBUTTONDOWN:
+        WMLButtonDown(*static_cast<TWMMouse*>(Message));
+        return;
+    case WM_LBUTTONUP:
+        WMLButtonUp(*static_cast<TWMMouse*>(Message));
+        return;
+    default:
+        TPanel::Dispatch(Message);
+    }
+}
+
+void TVxPanel::WMLButtonDown(TWMMouse& Message)
+{
+    const int x = Message.XPos;
+    const int y = Message.YPos;
+    // A press during a drag only reports itself.
+    if (FDragState == 0) {
+        FAnchorX = x;
+        FAnchorY = y;
+        SetCapture(Handle());
+        const int margin = FvxSensitivityMargin;
+        const bool resize = (x < margin && FvxResizeLeft) || (x > Width() - margin && FvxResizeRight) ||
+                            (y < margin && FvxResizeUp) || (y > Height() - margin && FvxResizeDown);
+        if (resize) {
+            // The zone and its cursor are those the last idle pointer move set.
+            FDragState = 2;
+            if (vxBeforeResize)
+                vxBeforeResize(this);
+        } else if (FvxAllowMove && (FvxMoveUp || FvxMoveDown || FvxMoveLeft || FvxMoveRight)) {
+            FDragState = 1;
+            SetCursor(crDrag);
+            if (vxBeforeMove)
+                vxBeforeMove(this);
+        }
+    }
+    if (OnMouseDown)
+        OnMouseDown(this, mbLeft, KeysToShiftState(static_cast<unsigned short>(Message.Keys)), x, y);
+    if (OnClick)
+        OnClick(this);
+}
+
+void TVxPanel::WMLButtonUp(TWMMouse& Message)
+{
+    if (FDragState == 1) {
+        if (vxAfterMove)
+            vxAfterMove(this);
+    } else if (FDragState == 2) {
+        if (vxAfterResize)
+            vxAfterResize(this);
+    }
+    FDragState = 0;
+    SetCursor(crDefault);
+    ReleaseCapture();
+    if (OnMouseUp)
+        OnMouseUp(this, mbLeft, KeysToShiftState(static_cast<unsigned short>(Message.Keys)), Message.XPos,
+                  Message.YPos);
+}
+
+void TVxPanel::WMMouseMove(TWMMouse& Message)
+{
+    const int x = Message.XPos;
+    const int y = Message.YPos;
+    switch (FDragState) {
+    case 0:
+        TrackIdle(x, y);
+        break;
+    case 1:
+        TrackMove(x, y);
+        break;
+    case 2:
+        TrackResize(x, y);
+        break;
+    default:
+        break;
+    }
+    if (OnMouseMove)
+        OnMouseMove(this, KeysToShiftState(static_cast<unsigned short>(Message.Keys)), x, y);
+}
+
+namespace {
+
+struct TZoneLook {
+    TCursor Cursor;
+    int Zone;
+};
+
+constexpr TZoneLook kNone{crDefault, -1};
+
+// A corner: both of its edges, one of them, or neither.
+TZoneLook Corner(bool horizontalEdge, bool verticalEdge, TZoneLook both, TZoneLook horizontalOnly,
+                 TZoneLook verticalOnly)
+{
+    if (horizontalEdge && verticalEdge)
+        return both;
+    if (horizontalEdge)
+        return horizontalOnly;
+    if (verticalEdge)
+        return verticalOnly;
+    return kNone;
+}
+
+}
+
+void TVxPanel::TrackIdle(int x, int y)
+{
+    const int margin = FvxSensitivityMargin;
+    const bool top = y < margin;
+    const bool bottom = !top && y > Height() - margin;
+    const TZoneLook leftEdge{crSizeWE, 7};
+    const TZoneLook rightEdge{crSizeWE, 3};
+    const TZoneLook topEdge{crSizeNS, 1};
+    const TZoneLook bottomEdge{crSizeNS, 5};
+    TZoneLook look = kNone;
+    // The left column before the right one and the top row before the bottom one, so that bands
+    // overlapping on a small panel count as left and top.
+    if (x < margin) {
+        if (top)
+            look = Corner(FvxResizeLeft, FvxResizeUp, {crSizeNWSE, 0}, leftEdge, topEdge);
+        else if (bottom)
+            look = Corner(FvxResizeLeft, FvxResizeDown, {crSizeNESW, 6}, leftEdge, bottomEdge);
+        else
+            look = FvxResizeLeft ? leftEdge : kNone;
+    } else if (x > Width() - margin) {
+        if (top)
+            look = Corner(FvxResizeRight, FvxResizeUp, {crSizeNESW, 2}, rightEdge, topEdge);
+        else if (bottom)
+            look = Corner(FvxResizeRight, FvxResizeDown, {crSizeNWSE, 4}, rightEdge, bottomEdge);
+        else
+            look = FvxResizeRight ? rightEdge : kNone;
+    } else if (top) {
+        look = FvxResizeUp ? topEdge : kNone;
+    } else if (bottom) {
+        look = FvxResizeDown ? bottomEdge : kNone;
+    }
+    // Set on every idle move, so a cursor the application gave the panel lasts until the next.
+    SetCursor(look.Cursor);
+    FResizeZone = look.Zone;
+}
+
+void TVxPanel::TrackMove(int x, int y)
+{
+    if (FvxAllowMove) {
+        // The anchors stay: after an unlimited step the grabbed point is under the pointer again.
+        // A limit event comes before its correction, which reads the limit after it.
+        if ((FvxMoveLeft || FvxMoveRight) && ((x > FAnchorX && FvxMoveRight) || (x < FAnchorX && FvxMoveLeft))) {
+            const int left = Left();
+            int newLeft = left + (x - FAnchorX);
+            if (FvxLimitLeft != -1 && newLeft < FvxLimitLeft) {
+                if (vxLimitMoving)
+                    vxLimitMoving(this);
+                newLeft = FvxLimitLeft;
+            }
+            if (FvxLimitRight != -1 && newLeft + Width() > FvxLimitRight) {
+                if (vxLimitMoving)
+                    vxLimitMoving(this);
+                newLeft = FvxLimitRight - Width();
+                if (newLeft <= 0)
+                    newLeft = left;
+            }
+            SetLeft(newLeft);
+        }
+        if ((FvxMoveDown || FvxMoveUp) && ((y > FAnchorY && FvxMoveDown) || (y < FAnchorY && FvxMoveUp))) {
+            const int top = Top();
+            int newTop = top + (y - FAnchorY);
+            if (FvxLimitTop != -1 && newTop < FvxLimitTop) {
+                if (vxLimitMoving)
+                    vxLimitMoving(this);
+                newTop = FvxLimitTop;
+            }
+            if (FvxLimitBottom != -1 && newTop + Height() > FvxLimitBottom) {
+                if (vxLimitMoving)
+                    vxLimitMoving(this);
+                newTop = FvxLimitBottom - Height();
+                if (newTop <= 0)
+                    newTop = top;
+            }
+            SetTop(newTop);
+        }
+    }
+    if (vxWhileMoving)
+        vxWhileMoving(this);
+}
+
+void TVxPanel::TrackResize(int x, int y)
+{
+    const int left = Left();
+    const int top = Top();
+    const int width = Width();
+    const int height = Height();
+    const int dx = x - FAnchorX;
+    const int dy = y - FAnchorY;
+    int newLeft = left;
+    int newTop = top;
+    int newWidth = width;
+    int newHeight = height;
+    int anchorX = FAnchorX;
+    int anchorY = FAnchorY;
+
+    // A dragged left or top edge takes the origin along, so the pointer keeps its client
+    // coordinate there; a dragged right or bottom edge leaves the origin, and the anchor follows.
+    switch (FResizeZone) {
+    case 0:
+        newLeft = left + dx;
+        newTop = top + dy;
+        newWidth = width - dx;
+        newHeight = height - dy;
+        break;
+    case 1:
+        newTop = top + dy;
+        newHeight = height - dy;
+        break;
+    case 2:
+        newTop = top + dy;
+        newWidth = width + dx;
+        newHeight = height - dy;
+        anchorX = x;
+        break;
+    case 3:
+        newWidth = width + dx;
+        anchorX = x;
+        break;
+    case 4:
+        newWidth = width + dx;
+        newHeight = height + dy;
+        anchorX = x;
+        anchorY = y;
+        break;
+    case 5:
+        newHeight = height + dy;
+        anchorY = y;
+        break;
+    case 6:
+        newLeft = left + dx;
+        newWidth = width - dx;
+        newHeight = height + dy;
+        anchorY = y;
+        break;
+    case 7:
+        newLeft = left + dx;
+        newWidth = width - dx;
+        break;
+    default:
+        break;
+    }
+
+    // The origin is not adjusted: a left or top edge dragged on past the minimum pushes the panel.
+    if (newWidth < FvxMinimumWidth)
+        newWidth = FvxMinimumWidth;
+    if (newHeight < FvxMinimumHeight)
+        newHeight = FvxMinimumHeight;
+
+    // Corrections first, each with what the one before left; the bounds change only after all four,
+    // so a limit handler still sees the panel as it was.
+    if (FvxLimitLeft != -1 && newLeft < FvxLimitLeft) {
+        newLeft = FvxLimitLeft;
+        newWidth = width;
+        anchorX = x;
+        if (vxLimitResizing)
+            vxLimitResizing(this);
+    }
+    if (FvxLimitRight != -1 && newLeft + newWidth > FvxLimitRight) {
+        if (newLeft + FvxMinimumWidth < FvxLimitRight) {
+            newWidth = FvxLimitRight - newLeft;
+        } else {
+            newLeft = FvxLimitRight - FvxMinimumWidth;
+            newWidth = FvxMinimumWidth;
+        }
+        if (vxLimitResizing)
+            vxLimitResizing(this);
+    }
+    if (FvxLimitTop != -1 && newTop < FvxLimitTop) {
+        newTop = FvxLimitTop;
+        newHeight = height;
+        anchorY = y;
+        if (vxLimitResizing)
+            vxLimitResizing(this);
+    }
+    if (FvxLimitBottom != -1 && newTop + newHeight > FvxLimitBottom) {
+        if (newTop + FvxMinimumHeight < FvxLimitBottom) {
+            newHeight = FvxLimitBottom - newTop;
+        } else {
+            newTop = FvxLimitBottom - FvxMinimumHeight;
+            newHeight = FvxMinimumHeight;
+        }
+        if (vxLimitResizing)
+            vxLimitResizing(this);
+    }
+
+    SetLeft(newLeft);
+    SetWidth(newWidth);
+    SetTop(newTop);
+    SetHeight(newHeight);
+    FAnchorX = anchorX;
+    FAnchorY = anchorY;
+    if (vxWhileResizing)
+        vxWhileResizing(this);
+}
+
+namespace Vxpanel {
+
+namespace {
+
+using namespace Published;
+
+TPropertyInfo Setting(const char* name, int (TVxPanel::*get)() const, void (TVxPanel::*set)(int), int fallback)
+{
+    return Integer<TVxPanel>(name, get, set, fallback);
+}
+
+TPropertyInfo Flag(const char* name, bool (TVxPanel::*get)() const, void (TVxPanel::*set)(bool))
+{
+    return Boolean<TVxPanel>(name, get, set, true);
+}
+
+// Known to the form reader wherever the panel is linked in; the panel's own settings and events
+// come on top of a panel's, each with the default its constructor gives it.
+const bool kStreamable = (RegisterPublishedClass(
+                              "TVxPanel", "TPanel", [](TComponent* owner) -> TComponent* { return new TVxPanel(owner); },
+                              {
+                                  Setting("vxSensitivityMargin", &TVxPanel::vxSensitivityMargin,
+                                          &TVxPanel::Set_vxSensitivityMargin, 10),
+                                  Setting("vxMinimumHeight", &TVxPanel::vxMinimumHeight, &TVxPanel::Set_vxMinimumHeight, 20),
+                                  Setting("vxMinimumWidth", &TVxPanel::vxMinimumWidth, &TVxPanel::Set_vxMinimumWidth, 20),
+                                  Setting("vxLimitLeft", &TVxPanel::vxLimitLeft, &TVxPanel::Set_vxLimitLeft, -1),
+                                  Setting("vxLimitRight", &TVxPanel::vxLimitRight, &TVxPanel::Set_vxLimitRight, -1),
+                                  Setting("vxLimitTop", &TVxPanel::vxLimitTop, &TVxPanel::Set_vxLimitTop, -1),
+                                  Setting("vxLimitBottom", &TVxPanel::vxLimitBottom, &TVxPanel::Set_vxLimitBottom, -1),
+                                  Flag("vxResizeDown", &TVxPanel::vxResizeDown, &TVxPanel::Set_vxResizeDown),
+                                  Flag("vxResizeRight", &TVxPanel::vxResizeRight, &TVxPanel::Set_vxResizeRight),
+                                  Flag("vxResizeUp", &TVxPanel::vxResizeUp, &TVxPanel::Set_vxResizeUp),
+                                  Flag("vxResizeLeft", &TVxPanel::vxResizeLeft, &TVxPanel::Set_vxResizeLeft),
+                                  Flag("vxAllowMove", &TVxPanel::vxAllowMove, &TVxPanel::Set_vxAllowMove),
+                                  Flag("vxAllowResize", &TVxPanel::vxAllowResize, &TVxPanel::Set_vxAllowResize),
+                                  Flag("vxMoveDown", &TVxPanel::vxMoveDown, &TVxPanel::Set_vxMoveDown),
+                                  Flag("vxMoveLeft", &TVxPanel::vxMoveLeft, &TVxPanel::Set_vxMoveLeft),
+                                  Flag("vxMoveRight", &TVxPanel::vxMoveRight, &TVxPanel::Set_vxMoveRight),
+                                  Flag("vxMoveUp", &TVxPanel::vxMoveUp, &TVxPanel::Set_vxMoveUp),
+                                  EventProperty<TVxPanel, TNotifyEvent>("vxBeforeMove", &TVxPanel::vxBeforeMove),
+                                  EventProperty<TVxPanel, TNotifyEvent>("vxBeforeResize", &TVxPanel::vxBeforeResize),
+                                  EventProperty<TVxPanel, TNotifyEvent>("vxAfterMove", &TVxPanel::vxAfterMove),
+                                  EventProperty<TVxPanel, TNotifyEvent>("vxAfterResize", &TVxPanel::vxAfterResize),
+                                  EventProperty<TVxPanel, TNotifyEvent>("vxWhileMoving", &TVxPanel::vxWhileMoving),
+                                  EventProperty<TVxPanel, TNotifyEvent>("vxWhileResizing", &TVxPanel::vxWhileResizing),
+                                  EventProperty<TVxPanel, TNotifyEvent>("vxLimitMoving", &TVxPanel::vxLimitMoving),
+                                  EventProperty<TVxPanel, TNotifyEvent>("vxLimitResizing", &TVxPanel::vxLimitResizing),
+                              }),
+                          true);
+
+}
+
+void Register()
+{
+    RegisterComponents("ViZedo", {VX_CLASSID(TVxPanel)});
+}
+
+}
