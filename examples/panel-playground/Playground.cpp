@@ -1,0 +1,100 @@
+#include "Playground.h"
+
+#include "Published.h"
+
+#include <string>
+
+TfrmPlayground* frmPlayground = nullptr;
+
+namespace {
+
+// Enough to follow a few drags; the log would grow without end otherwise.
+constexpr std::size_t kLogLines = 300;
+
+}
+
+TfrmPlayground::TfrmPlayground(TComponent* Owner) : TForm(Owner) {}
+
+void TfrmPlayground::PublishMembers(TPublishedMembers& Members)
+{
+    Members.Field("pnArea", pnArea);
+    Members.Field("lblHint", lblHint);
+    Members.Field("pnFree", pnFree);
+    Members.Field("bvLimits", bvLimits);
+    Members.Field("lblLimits", lblLimits);
+    Members.Field("pnLimited", pnLimited);
+    Members.Field("pnSideways", pnSideways);
+    Members.Field("pnLarge", pnLarge);
+    Members.Field("pnLog", pnLog);
+    Members.Field("pnLogTitle", pnLogTitle);
+    Members.Field("memLog", memLog);
+    Members.Field("btnClear", btnClear);
+
+    Members.Handler("PanelBeforeMove", this, &TfrmPlayground::PanelBeforeMove);
+    Members.Handler("PanelBeforeResize", this, &TfrmPlayground::PanelBeforeResize);
+    Members.Handler("PanelAfterMove", this, &TfrmPlayground::PanelAfterMove);
+    Members.Handler("PanelAfterResize", this, &TfrmPlayground::PanelAfterResize);
+    Members.Handler("PanelWhileMoving", this, &TfrmPlayground::PanelWhileMoving);
+    Members.Handler("PanelWhileResizing", this, &TfrmPlayground::PanelWhileResizing);
+    Members.Handler("PanelLimitMoving", this, &TfrmPlayground::PanelLimitMoving);
+    Members.Handler("PanelLimitResizing", this, &TfrmPlayground::PanelLimitResizing);
+    Members.Handler("btnClearClick", this, &TfrmPlayground::btnClearClick);
+}
+
+void TfrmPlayground::Log(TObject* Sender, const char* Event)
+{
+    const auto* panel = static_cast<const TControl*>(Sender);
+    const std::string line = std::string(panel->Name().c_str()) + "  " + Event + "  (" +
+                             std::to_string(panel->Left()) + ", " + std::to_string(panel->Top()) + ") " +
+                             std::to_string(panel->Width()) + " \u00D7 " + std::to_string(panel->Height());
+    lines_.push_front(AnsiString(line));
+    if (lines_.size() > kLogLines)
+        lines_.pop_back();
+    memLog->SetLines(std::vector<AnsiString>(lines_.begin(), lines_.end()));
+}
+
+void TfrmPlayground::PanelBeforeMove(TObject* Sender)
+{
+    Log(Sender, "vxBeforeMove");
+}
+
+void TfrmPlayground::PanelBeforeResize(TObject* Sender)
+{
+    Log(Sender, "vxBeforeResize");
+}
+
+void TfrmPlayground::PanelAfterMove(TObject* Sender)
+{
+    Log(Sender, "vxAfterMove");
+}
+
+void TfrmPlayground::PanelAfterResize(TObject* Sender)
+{
+    Log(Sender, "vxAfterResize");
+}
+
+void TfrmPlayground::PanelWhileMoving(TObject* Sender)
+{
+    Log(Sender, "vxWhileMoving");
+}
+
+void TfrmPlayground::PanelWhileResizing(TObject* Sender)
+{
+    Log(Sender, "vxWhileResizing");
+}
+
+void TfrmPlayground::PanelLimitMoving(TObject* Sender)
+{
+    Log(Sender, "vxLimitMoving");
+}
+
+void TfrmPlayground::PanelLimitResizing(TObject* Sender)
+{
+    Log(Sender, "vxLimitResizing");
+}
+
+void TfrmPlayground::btnClearClick(TObject*)
+{
+    lines_.clear();
+    memLog->SetLines({});
+}
