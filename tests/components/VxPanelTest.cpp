@@ -469,3 +469,23 @@ TEST(VxPanelWindow, FollowsARealDragAndHoldsThePointerOutsideItself)
     EXPECT_EQ(panel->DragState(), 0);
     EXPECT_EQ(GetCapture(), nullptr);
 }
+
+TEST(VxPanelWindow, ShowsEachZonesCursorUnderARealPointer)
+{
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 400, 300);
+    auto* panel = new TVxPanel(&form);
+    panel->SetParent(&form);
+    panel->SetBounds(50, 50, 100, 60);
+    form.ShowForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle()->Widget()));
+    QWindow* window = form.Handle()->Widget()->windowHandle();
+    const std::pair<QPoint, Qt::CursorShape> points[] = {
+        {{52, 52}, Qt::SizeFDiagCursor},  {{100, 52}, Qt::SizeVerCursor}, {{148, 52}, Qt::SizeBDiagCursor},
+        {{148, 80}, Qt::SizeHorCursor},   {{52, 108}, Qt::SizeBDiagCursor}, {{100, 80}, Qt::ArrowCursor},
+    };
+    for (const auto& [at, shape] : points) {
+        QTest::mouseMove(window, at);
+        EXPECT_EQ(panel->Handle()->Widget()->cursor().shape(), shape) << at.x() << "," << at.y();
+    }
+}
