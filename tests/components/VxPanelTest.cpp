@@ -448,6 +448,14 @@ TEST(VxPanelWindow, FollowsARealDragAndHoldsThePointerOutsideItself)
     auto* panel = new TVxPanel(&form);
     panel->SetParent(&form);
     panel->SetBounds(50, 50, 100, 60);
+    // Where the drag ends, on top of the panel: it must hear nothing while the panel holds the
+    // capture.
+    auto* other = new TPanel(&form);
+    other->SetParent(&form);
+    other->SetBounds(0, 0, 40, 40);
+    int otherHeard = 0;
+    other->OnMouseMove = [&](TObject*, TShiftState, int, int) { ++otherHeard; };
+    other->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++otherHeard; };
     form.ShowForm();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle()->Widget()));
     // Through the window system, as the pointer's events come: Qt finds the widget under it.
@@ -466,8 +474,12 @@ TEST(VxPanelWindow, FollowsARealDragAndHoldsThePointerOutsideItself)
     EXPECT_EQ(panel->Top(), 50 - 70);
     EXPECT_EQ(panel->Handle()->Widget()->geometry(), QRect(-30, -20, 100, 60));
     EXPECT_GE(moves, 2);
+    EXPECT_EQ(otherHeard, 0);
     EXPECT_EQ(panel->DragState(), 0);
     EXPECT_EQ(GetCapture(), nullptr);
+
+    QTest::mouseMove(window, QPoint(20, 35));
+    EXPECT_EQ(otherHeard, 1) << "without the capture, the control under the pointer hears it";
 }
 
 TEST(VxPanelWindow, ShowsEachZonesCursorUnderARealPointer)
