@@ -287,13 +287,6 @@ struct Picture {
     std::vector<CellLook> Cells;  // Row by row.
 };
 
-QColor ToQColor(TColor color)
-{
-    const auto rgb = static_cast<std::uint32_t>(ColorToRGB(color));
-    return QColor(static_cast<int>(rgb & 0xFFu), static_cast<int>((rgb >> 8) & 0xFFu),
-                  static_cast<int>((rgb >> 16) & 0xFFu));
-}
-
 // What the grid shows, cell by cell, decided by the grid's own rules: the look its draw state picks
 // (fixed, or selected for the current cell of a grid without focus), the alignment codes for
 // numbers or text, and the fonts its canvas device resolves.

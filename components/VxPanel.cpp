@@ -171,48 +171,63 @@ void TVxPanel::TrackIdle(int x, int y)
     FResizeZone = look.Zone;
 }
 
+int TVxPanel::MoveAxis(int position, int delta, int extent, const int& nearLimit, const int& farLimit,
+                       int (TControl::*currentExtent)() const)
+{
+    // A limit's event comes before its correction, which reads the limit, and the extent, after it.
+    int moved = position + delta;
+    if (nearLimit != -1 && moved < nearLimit) {
+        if (vxLimitMoving)
+            vxLimitMoving(this);
+        moved = nearLimit;
+    }
+    if (farLimit != -1 && moved + extent > farLimit) {
+        if (vxLimitMoving)
+            vxLimitMoving(this);
+        moved = farLimit - (this->*currentExtent)();
+        if (moved <= 0)
+            moved = position;
+    }
+    return moved;
+}
+
 void TVxPanel::TrackMove(int x, int y)
 {
     if (FvxAllowMove) {
         // The anchors stay: after an unlimited step the grabbed point is under the pointer again.
-        // A limit event comes before its correction, which reads the limit after it.
-        if ((FvxMoveLeft || FvxMoveRight) && ((x > FAnchorX && FvxMoveRight) || (x < FAnchorX && FvxMoveLeft))) {
-            const int left = Left();
-            int newLeft = left + (x - FAnchorX);
-            if (FvxLimitLeft != -1 && newLeft < FvxLimitLeft) {
-                if (vxLimitMoving)
-                    vxLimitMoving(this);
-                newLeft = FvxLimitLeft;
-            }
-            if (FvxLimitRight != -1 && newLeft + Width() > FvxLimitRight) {
-                if (vxLimitMoving)
-                    vxLimitMoving(this);
-                newLeft = FvxLimitRight - Width();
-                if (newLeft <= 0)
-                    newLeft = left;
-            }
-            SetLeft(newLeft);
-        }
-        if ((FvxMoveDown || FvxMoveUp) && ((y > FAnchorY && FvxMoveDown) || (y < FAnchorY && FvxMoveUp))) {
-            const int top = Top();
-            int newTop = top + (y - FAnchorY);
-            if (FvxLimitTop != -1 && newTop < FvxLimitTop) {
-                if (vxLimitMoving)
-                    vxLimitMoving(this);
-                newTop = FvxLimitTop;
-            }
-            if (FvxLimitBottom != -1 && newTop + Height() > FvxLimitBottom) {
-                if (vxLimitMoving)
-                    vxLimitMoving(this);
-                newTop = FvxLimitBottom - Height();
-                if (newTop <= 0)
-                    newTop = top;
-            }
-            SetTop(newTop);
-        }
+        const int width = Width();
+        const int height = Height();
+        if ((FvxMoveLeft || FvxMoveRight) && ((x > FAnchorX && FvxMoveRight) || (x < FAnchorX && FvxMoveLeft)))
+            SetLeft(MoveAxis(Left(), x - FAnchorX, width, FvxLimitLeft, FvxLimitRight, &TControl::Width));
+        if ((FvxMoveDown || FvxMoveUp) && ((y > FAnchorY && FvxMoveDown) || (y < FAnchorY && FvxMoveUp)))
+            SetTop(MoveAxis(Top(), y - FAnchorY, height, FvxLimitTop, FvxLimitBottom, &TControl::Height));
     }
     if (vxWhileMoving)
         vxWhileMoving(this);
+}
+
+void TVxPanel::LimitResizeAxis(int& position, int& extent, int& anchor, int pointer, int extentBefore,
+                               const int& nearLimit, const int& farLimit, const int& minimum)
+{
+    // The near limit drops the step's change of extent; the far limit stops the far edge, or puts
+    // the panel at its minimum against it where that does not fit before it.
+    if (nearLimit != -1 && position < nearLimit) {
+        position = nearLimit;
+        extent = extentBefore;
+        anchor = pointer;
+        if (vxLimitResizing)
+            vxLimitResizing(this);
+    }
+    if (farLimit != -1 && position + extent > farLimit) {
+        if (position + minimum < farLimit) {
+            extent = farLimit - position;
+        } else {
+            position = farLimit - minimum;
+            extent = minimum;
+        }
+        if (vxLimitResizing)
+            vxLimitResizing(this);
+    }
 }
 
 void TVxPanel::TrackResize(int x, int y)
@@ -283,42 +298,10 @@ void TVxPanel::TrackResize(int x, int y)
     if (newHeight < FvxMinimumHeight)
         newHeight = FvxMinimumHeight;
 
-    // Corrections first, each with what the one before left; the bounds change only after all four,
-    // so a limit handler still sees the panel as it was.
-    if (FvxLimitLeft != -1 && newLeft < FvxLimitLeft) {
-        newLeft = FvxLimitLeft;
-        newWidth = width;
-        anchorX = x;
-        if (vxLimitResizing)
-            vxLimitResizing(this);
-    }
-    if (FvxLimitRight != -1 && newLeft + newWidth > FvxLimitRight) {
-        if (newLeft + FvxMinimumWidth < FvxLimitRight) {
-            newWidth = FvxLimitRight - newLeft;
-        } else {
-            newLeft = FvxLimitRight - FvxMinimumWidth;
-            newWidth = FvxMinimumWidth;
-        }
-        if (vxLimitResizing)
-            vxLimitResizing(this);
-    }
-    if (FvxLimitTop != -1 && newTop < FvxLimitTop) {
-        newTop = FvxLimitTop;
-        newHeight = height;
-        anchorY = y;
-        if (vxLimitResizing)
-            vxLimitResizing(this);
-    }
-    if (FvxLimitBottom != -1 && newTop + newHeight > FvxLimitBottom) {
-        if (newTop + FvxMinimumHeight < FvxLimitBottom) {
-            newHeight = FvxLimitBottom - newTop;
-        } else {
-            newTop = FvxLimitBottom - FvxMinimumHeight;
-            newHeight = FvxMinimumHeight;
-        }
-        if (vxLimitResizing)
-            vxLimitResizing(this);
-    }
+    // Corrections first, left, right, top, bottom, each with what the one before left; the bounds
+    // change only after all four, so a limit handler still sees the panel as it was.
+    LimitResizeAxis(newLeft, newWidth, anchorX, x, width, FvxLimitLeft, FvxLimitRight, FvxMinimumWidth);
+    LimitResizeAxis(newTop, newHeight, anchorY, y, height, FvxLimitTop, FvxLimitBottom, FvxMinimumHeight);
 
     SetLeft(newLeft);
     SetWidth(newWidth);

@@ -92,6 +92,11 @@ private:
     void TrackIdle(int x, int y);
     void TrackMove(int x, int y);
     void TrackResize(int x, int y);
+    // The limits read by reference, so that a limit handler's change applies at once.
+    int MoveAxis(int position, int delta, int extent, const int& nearLimit, const int& farLimit,
+                 int (TControl::*currentExtent)() const);
+    void LimitResizeAxis(int& position, int& extent, int& anchor, int pointer, int extentBefore,
+                         const int& nearLimit, const int& farLimit, const int& minimum);
 
     int FAnchorX = -1;
     int FAnchorY = -1;

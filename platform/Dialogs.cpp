@@ -13,8 +13,7 @@ TColorDialog::TColorDialog(TComponent* AOwner) : TComponent(AOwner) {}
 bool TColorDialog::Execute()
 {
     Qtbridge::RequireApplication();
-    const auto rgb = static_cast<std::uint32_t>(ColorToRGB(color_));
-    QColorDialog dialog(QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF));
+    QColorDialog dialog(ToQColor(color_));
     // Qt's own dialog: the same on every desktop, and one that tests can answer.
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted)

@@ -77,10 +77,10 @@ private:
 
 void WriteObject(const TComponent& component, TFormObject& into)
 {
-    into.Name = component.Name();
-    into.ClassName = component.ClassName();
+    // A class the reader does not know is written as the nearest one it does.
     const TPublishedClass& cls = PublishedClassOf(component);
-    into.ClassName = FindPublishedClass(into.ClassName) ? into.ClassName : cls.Name;
+    into.Name = component.Name();
+    into.ClassName = cls.Name;
     for (const TPropertyInfo* property : cls.AllProperties()) {
         if (auto value = property->Write(component))
             into.Properties.push_back(TFormProperty{property->Name, std::move(*value), 0});

@@ -7,6 +7,7 @@
 #include "FormText.h"
 #include "Graphics.h"
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <map>
@@ -14,6 +15,9 @@
 #include <vector>
 
 class TReadContext;
+
+// EReadError "Line N: <what>".
+[[noreturn]] void ThrowReadError(int Line, const AnsiString& What);
 
 // One published property. Dotted names ("Font.Height") stand for a property of an owned object,
 // written that way in form files.
@@ -84,8 +88,7 @@ public:
         const std::any& handler = Lookup(Name, Line);
         if (const Event* event = std::any_cast<Event>(&handler))
             return *event;
-        throw EReadError("Line " + AnsiString(std::to_string(Line)) + ": Handler " + Name +
-                         " does not fit this event");
+        ThrowReadError(Line, "Handler " + Name + " does not fit this event");
     }
 
 private:
@@ -113,9 +116,6 @@ private:
     TPublishedMembers members_;
     std::vector<std::function<void()>> fixups_;
 };
-
-// EReadError "Line N: <what>".
-[[noreturn]] void ThrowReadError(int Line, const AnsiString& What);
 
 // Builders for the usual kinds of property. Get and Set are the class's accessors; Default is the
 // declared default, and a property with none (as Left or Width) is always written.
@@ -238,12 +238,11 @@ TPropertyInfo Strings(const AnsiString& name, std::function<std::vector<AnsiStri
 {
     return {name + ".Strings",
             [name, set](TPersistent& instance, const TFormValue& value, TReadContext&) {
-                if (value.Kind != TFormValueKind::List)
-                    throw EReadError("Line " + AnsiString(std::to_string(value.Line)) + ": Expected a list of strings for " + name);
-                for (const TFormValueKind kind : value.ItemKinds) {
-                    if (kind != TFormValueKind::String)
-                        throw EReadError("Line " + AnsiString(std::to_string(value.Line)) + ": Expected a list of strings for " + name);
-                }
+                const bool strings = value.Kind == TFormValueKind::List &&
+                                     std::all_of(value.ItemKinds.begin(), value.ItemKinds.end(),
+                                                 [](TFormValueKind kind) { return kind == TFormValueKind::String; });
+                if (!strings)
+                    ThrowReadError(value.Line, "Expected a list of strings for " + name);
                 set(As<Class>(instance), value.Items);
             },
             [get](const TPersistent& instance) -> std::optional<TFormValue> {

@@ -1,5 +1,7 @@
 #include "qt/BitBtnWidget.h"
 
+#include "qt/QtCanvasDevice.h"
+
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -8,13 +10,6 @@
 
 namespace {
 
-QRgb ToQRgb(TColor color)
-{
-    const auto rgb = static_cast<std::uint32_t>(ColorToRGB(color));
-    return qRgb(static_cast<int>(rgb & 0xFFu), static_cast<int>((rgb >> 8) & 0xFFu),
-                static_cast<int>((rgb >> 16) & 0xFFu));
-}
-
 // The look of a disabled button whose glyph has no disabled image: every pixel that is neither
 // transparent nor white becomes a shadow-coloured shape with a highlight below and to the right,
 // as if etched into the face. White drops out, so light detail does not turn into a blot.
@@ -22,8 +17,8 @@ QImage Etched(const QImage& image)
 {
     QImage etched(image.width() + 1, image.height() + 1, QImage::Format_ARGB32);
     etched.fill(Qt::transparent);
-    const QRgb highlight = ToQRgb(clBtnHighlight);
-    const QRgb shadow = ToQRgb(clBtnShadow);
+    const QRgb highlight = ToQColor(clBtnHighlight).rgb();
+    const QRgb shadow = ToQColor(clBtnShadow).rgb();
     const auto inked = [&](int x, int y) {
         const QRgb pixel = image.pixel(x, y);
         return qAlpha(pixel) >= 0x80 && (pixel & 0xFFFFFFu) != 0xFFFFFFu;
@@ -159,7 +154,7 @@ void TBitBtnWidget::paintEvent(QPaintEvent*)
     if (!glyph.isNull())
         painter.drawImage(place.Glyph, glyph);
     if (!caption.isEmpty()) {
-        painter.setPen(QColor::fromRgb(ToQRgb(enabled ? button_->Font()->Color() : clGrayText)));
+        painter.setPen(ToQColor(enabled ? button_->Font()->Color() : clGrayText));
         painter.drawText(QRect(place.Text, textSize), mnemonic | Qt::AlignCenter, caption);
     }
 }

@@ -14,6 +14,13 @@
 #include <functional>
 #include <utility>
 
+QColor ToQColor(TColor color)
+{
+    const auto rgb = static_cast<std::uint32_t>(ColorToRGB(color));
+    return QColor(static_cast<int>(rgb & 0xFFu), static_cast<int>((rgb >> 8) & 0xFFu),
+                  static_cast<int>((rgb >> 16) & 0xFFu));
+}
+
 namespace {
 
 // The default font's 8 points at ScreenPixelsPerInch, for a height of 0.
@@ -79,13 +86,6 @@ QFont MakeFont(const TFontData& data)
             font.setPixelSize(ClampPixelSize(std::llround(static_cast<double>(emSize) * emSize / cellHeight)));
     }
     return font;
-}
-
-QColor ToQColor(TColor color)
-{
-    const auto rgb = static_cast<std::uint32_t>(ColorToRGB(color));
-    return QColor(static_cast<int>(rgb & 0xFFu), static_cast<int>((rgb >> 8) & 0xFFu),
-                  static_cast<int>((rgb >> 16) & 0xFFu));
 }
 
 // Only for a rectangle that is not empty, so Right - 1 and Bottom - 1 cannot overflow.

@@ -38,6 +38,7 @@
 
 #include "Graphics.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QRgb>
@@ -53,6 +54,9 @@
 #include <unordered_map>
 
 class QPainter;
+
+// The colour as Qt paints it; a system colour becomes the user's setting for it.
+QColor ToQColor(TColor color);
 
 class TQtCanvasDevice : public TCanvasDevice {
 public:

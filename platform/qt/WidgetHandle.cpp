@@ -16,16 +16,6 @@
 
 namespace {
 
-QColor ToQColor(TColor color)
-{
-    const auto rgb = static_cast<std::uint32_t>(ColorToRGB(color));
-    return QColor(rgb & 0xFFu, (rgb >> 8) & 0xFFu, (rgb >> 16) & 0xFFu);
-}
-
-}
-
-namespace {
-
 // The window that holds the pointer capture; a window going away gives it up.
 TWidgetHandle* captured = nullptr;
 
