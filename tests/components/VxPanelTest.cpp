@@ -291,6 +291,33 @@ TEST_F(PanelMessages, MovingFollowsThePointerWithinTheLimits)
     EXPECT_EQ(panel->Cursor(), crDrag);
 }
 
+TEST_F(PanelMessages, LimitHandlersSeeThePanelBeforeTheCorrectionAndMayMoveTheLimit)
+{
+    // Moving: the correction reads the limit after the event, so the handler decides where it stops.
+    panel->SetBounds(30, 40, 100, 50);
+    panel->Set_vxLimitLeft(20);
+    panel->vxLimitMoving = [this](TObject*) {
+        EXPECT_EQ(panel->Left(), 30);
+        panel->Set_vxLimitLeft(25);
+    };
+    Grab(50, 25);
+    Send(WM_MOUSEMOVE, 20, 25);
+    EXPECT_EQ(panel->Left(), 25);
+
+    // Resizing: the bounds change only after every correction.
+    Send(WM_LBUTTONUP, 20, 25, 0);
+    int seen = 0;
+    panel->vxLimitResizing = [&](TObject*) {
+        ++seen;
+        EXPECT_EQ(panel->Width(), 100);
+    };
+    panel->Set_vxLimitRight(150);
+    Grab(95, 25);
+    Send(WM_MOUSEMOVE, 200, 25);
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(panel->Left() + panel->Width(), 150);
+}
+
 TEST_F(PanelMessages, AMoveIntoTheRightLimitThatLeavesZeroOrLessKeepsTheLeft)
 {
     struct TStep {

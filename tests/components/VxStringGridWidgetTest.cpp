@@ -188,3 +188,13 @@ TEST_F(GridWindow, SystemColoursFollowTheApplicationsPalette)
 }
 
 }
+
+TEST_F(GridWindow, BorderStyleNoneTakesTheFrameAwayAndGivesItsRoomToTheCells)
+{
+    EXPECT_EQ(widget->frameShape(), QFrame::StyledPanel);
+    const int framed = grid->ClientWidth();
+    grid->SetBordered(false);
+    EXPECT_EQ(widget->frameShape(), QFrame::NoFrame);
+    QApplication::processEvents();
+    EXPECT_GT(grid->ClientWidth(), framed);
+}

@@ -350,3 +350,11 @@ TEST(StartUp, ShowsWhateverEscapesInOneBoxAndEndsWithZero)
     }
     EXPECT_EQ(RunGuarded([] {}), 0);
 }
+
+TEST(StartUp, GivesTheApplicationItsNameAndIcon)
+{
+    EXPECT_EQ(Application->Title(), AnsiString("demo_tests")) << "the program's own name";
+    Application->Initialize();  // the application exists already; the icon comes all the same
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    EXPECT_EQ(QApplication::windowIcon().availableSizes().value(0), QSize(48, 48));
+}

@@ -140,4 +140,19 @@ TEST_F(OnAPanel, AMemoShowsItsLinesAndTakesTheUsersEdits)
     EXPECT_EQ(changes, 1);
 }
 
+
+TEST_F(OnAPanel, EditsAndMemosShowTheirColourBehindTheirText)
+{
+    auto* edit = Place<TEdit>();
+    auto* memo = Place<TMemo>();
+    memo->SetBounds(0, 40, 100, 60);
+    for (TWinControl* control : std::initializer_list<TWinControl*>{edit, memo}) {
+        control->SetColor(clCream);
+        const QImage picture = control->Handle()->Widget()->grab().toImage();
+        // Well inside, clear of frames and text.
+        EXPECT_EQ(picture.pixel(picture.width() / 2, picture.height() - 5) & 0xFFFFFF, 0xFFFBF0u)
+            << control->ClassName();
+    }
+}
+
 }
