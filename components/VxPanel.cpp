@@ -329,6 +329,23 @@ TPropertyInfo Flag(const char* name, bool (TVxPanel::*get)() const, void (TVxPan
     return Boolean<TVxPanel>(name, get, set, true);
 }
 
+// A direction or an edge, written after the switch that sets it with the others. Reading the switch
+// off clears them all, so while it is off each is written even at its default: else one turned
+// back on would come back off from a layout.
+TPropertyInfo SwitchedFlag(const char* name, bool (TVxPanel::*get)() const, void (TVxPanel::*set)(bool),
+                           bool (TVxPanel::*switchedOn)() const)
+{
+    TPropertyInfo flag = Flag(name, get, set);
+    flag.Write = [get, switchedOn](const TPersistent& instance) -> std::optional<TFormValue> {
+        const auto& panel = static_cast<const TVxPanel&>(instance);
+        const bool value = (panel.*get)();
+        if (value && (panel.*switchedOn)())
+            return std::nullopt;
+        return BooleanOf(value);
+    };
+    return flag;
+}
+
 // Known to the form reader wherever the panel is linked in; the panel's own settings and events
 // come on top of a panel's, each with the default its constructor gives it.
 const bool kStreamable = (RegisterPublishedClass(
@@ -342,16 +359,24 @@ const bool kStreamable = (RegisterPublishedClass(
                                   Setting("vxLimitRight", &TVxPanel::vxLimitRight, &TVxPanel::Set_vxLimitRight, -1),
                                   Setting("vxLimitTop", &TVxPanel::vxLimitTop, &TVxPanel::Set_vxLimitTop, -1),
                                   Setting("vxLimitBottom", &TVxPanel::vxLimitBottom, &TVxPanel::Set_vxLimitBottom, -1),
-                                  Flag("vxResizeDown", &TVxPanel::vxResizeDown, &TVxPanel::Set_vxResizeDown),
-                                  Flag("vxResizeRight", &TVxPanel::vxResizeRight, &TVxPanel::Set_vxResizeRight),
-                                  Flag("vxResizeUp", &TVxPanel::vxResizeUp, &TVxPanel::Set_vxResizeUp),
-                                  Flag("vxResizeLeft", &TVxPanel::vxResizeLeft, &TVxPanel::Set_vxResizeLeft),
-                                  Flag("vxAllowMove", &TVxPanel::vxAllowMove, &TVxPanel::Set_vxAllowMove),
                                   Flag("vxAllowResize", &TVxPanel::vxAllowResize, &TVxPanel::Set_vxAllowResize),
-                                  Flag("vxMoveDown", &TVxPanel::vxMoveDown, &TVxPanel::Set_vxMoveDown),
-                                  Flag("vxMoveLeft", &TVxPanel::vxMoveLeft, &TVxPanel::Set_vxMoveLeft),
-                                  Flag("vxMoveRight", &TVxPanel::vxMoveRight, &TVxPanel::Set_vxMoveRight),
-                                  Flag("vxMoveUp", &TVxPanel::vxMoveUp, &TVxPanel::Set_vxMoveUp),
+                                  SwitchedFlag("vxResizeDown", &TVxPanel::vxResizeDown, &TVxPanel::Set_vxResizeDown,
+                                               &TVxPanel::vxAllowResize),
+                                  SwitchedFlag("vxResizeRight", &TVxPanel::vxResizeRight, &TVxPanel::Set_vxResizeRight,
+                                               &TVxPanel::vxAllowResize),
+                                  SwitchedFlag("vxResizeUp", &TVxPanel::vxResizeUp, &TVxPanel::Set_vxResizeUp,
+                                               &TVxPanel::vxAllowResize),
+                                  SwitchedFlag("vxResizeLeft", &TVxPanel::vxResizeLeft, &TVxPanel::Set_vxResizeLeft,
+                                               &TVxPanel::vxAllowResize),
+                                  Flag("vxAllowMove", &TVxPanel::vxAllowMove, &TVxPanel::Set_vxAllowMove),
+                                  SwitchedFlag("vxMoveDown", &TVxPanel::vxMoveDown, &TVxPanel::Set_vxMoveDown,
+                                               &TVxPanel::vxAllowMove),
+                                  SwitchedFlag("vxMoveLeft", &TVxPanel::vxMoveLeft, &TVxPanel::Set_vxMoveLeft,
+                                               &TVxPanel::vxAllowMove),
+                                  SwitchedFlag("vxMoveRight", &TVxPanel::vxMoveRight, &TVxPanel::Set_vxMoveRight,
+                                               &TVxPanel::vxAllowMove),
+                                  SwitchedFlag("vxMoveUp", &TVxPanel::vxMoveUp, &TVxPanel::Set_vxMoveUp,
+                                               &TVxPanel::vxAllowMove),
                                   EventProperty<TVxPanel, TNotifyEvent>("vxBeforeMove", &TVxPanel::vxBeforeMove),
                                   EventProperty<TVxPanel, TNotifyEvent>("vxBeforeResize", &TVxPanel::vxBeforeResize),
                                   EventProperty<TVxPanel, TNotifyEvent>("vxAfterMove", &TVxPanel::vxAfterMove),

@@ -68,7 +68,15 @@ private:
             TFormValue value = property.Value;
             if (value.Line == 0)
                 value.Line = property.Line;
-            info->Read(instance, value, context_);
+            try {
+                info->Read(instance, value, context_);
+            } catch (const EReadError&) {
+                throw;
+            } catch (const Exception& refused) {
+                // A value the component itself refuses, such as more fixed columns than columns,
+                // is as much the layout's fault as a value of the wrong kind.
+                ThrowReadError(value.Line, refused.Message());
+            }
         }
     }
 

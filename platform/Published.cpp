@@ -207,6 +207,18 @@ int EnumValue(const TFormValue& value, const AnsiString& name, const std::vector
     ThrowReadError(value.Line, "Expected one of " + expected + " for " + name);
 }
 
+std::vector<int> SetElementValues(const TFormValue& value, const AnsiString& name,
+                                  const std::vector<const char*>& names)
+{
+    std::vector<int> indices;
+    for (const AnsiString& item : value.Items) {
+        TFormValue element = IdentifierOf(item);
+        element.Line = value.Line;
+        indices.push_back(EnumValue(element, name, names));
+    }
+    return indices;
+}
+
 TFormValue IntegerOf(long long value)
 {
     TFormValue result;

@@ -137,6 +137,9 @@ bool BooleanValue(const TFormValue& value, const AnsiString& name);
 AnsiString StringValue(const TFormValue& value, const AnsiString& name);
 // An identifier among Names (the enumeration's values in order), as its index.
 int EnumValue(const TFormValue& value, const AnsiString& name, const std::vector<const char*>& names);
+// Each element of a set among Names, as its index; an unknown one is refused on the set's line.
+std::vector<int> SetElementValues(const TFormValue& value, const AnsiString& name,
+                                  const std::vector<const char*>& names);
 TFormValue IntegerOf(long long value);
 TFormValue BooleanOf(bool value);
 TFormValue StringOf(const AnsiString& value);

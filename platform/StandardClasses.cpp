@@ -44,8 +44,8 @@ TFontStyles StyleValue(const TFormValue& value, const AnsiString& name)
     if (value.Kind != TFormValueKind::Set)
         ThrowReadError(value.Line, "Expected a set of font styles for " + name);
     TFontStyles styles;
-    for (const AnsiString& item : value.Items)
-        styles << static_cast<TFontStyle>(EnumValue(IdentifierOf(item), name, names));
+    for (const int style : SetElementValues(value, name, names))
+        styles << static_cast<TFontStyle>(style);
     return styles;
 }
 
@@ -391,8 +391,8 @@ void RegisterGrids()
                  if (value.Kind != TFormValueKind::Set)
                      ThrowReadError(value.Line, "Expected a set of grid options for Options");
                  TGridOptions chosen;
-                 for (const AnsiString& item : value.Items)
-                     chosen << static_cast<TGridOption>(EnumValue(IdentifierOf(item), "Options", options));
+                 for (const int option : SetElementValues(value, "Options", options))
+                     chosen << static_cast<TGridOption>(option);
                  As<TCustomGrid>(grid).SetOptions(chosen);
              },
              [defaultOptions](const TPersistent& grid) -> std::optional<TFormValue> {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: first a normal build, then the unit tests again built
-# with AddressSanitizer and UndefinedBehaviorSanitizer. Installs what is missing from Debian's
-# packages first. Exits non-zero on the first failure.
+# Builds everything and runs every test: first a normal build, then every test again built with
+# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target over its seeds and a short,
+# fixed number of inputs (scripts/fuzz.sh runs them for longer). Installs what is missing from
+# Debian's packages first. Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,3 +22,8 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVX_SANITIZE=ON
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+echo "== Fuzz targets, briefly =="
+cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++
+cmake --build build-fuzz -j "$jobs"
+ctest --test-dir build-fuzz --output-on-failure -j "$jobs"

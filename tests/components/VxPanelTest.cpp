@@ -149,6 +149,31 @@ TEST(VxPanelSettings, AreStreamedWithTheirDeclaredDefaults)
     EXPECT_TRUE(read->vxResizeDown());
 }
 
+// Reading a switch that is off clears its directions or edges; one turned back on after it must
+// still be on when the layout is read again.
+TEST(VxPanelSettings, KeepADirectionTurnedBackOnThroughALayout)
+{
+    TForm form(nullptr);
+    auto* panel = new TVxPanel(&form);
+    panel->SetName("Panel1");
+    panel->SetParent(&form);
+    panel->Set_vxAllowMove(false);
+    panel->Set_vxMoveUp(true);
+    panel->Set_vxAllowResize(false);
+    panel->Set_vxResizeLeft(true);
+
+    TForm copy(nullptr);
+    ReadComponentTree(&copy, ParseFormText(WriteFormText(WriteComponentTree(&form)).str()));
+    auto* read = dynamic_cast<TVxPanel*>(copy.FindComponent("Panel1"));
+    ASSERT_NE(read, nullptr);
+    EXPECT_FALSE(read->vxAllowMove());
+    EXPECT_TRUE(read->vxMoveUp());
+    EXPECT_FALSE(read->vxMoveDown() || read->vxMoveLeft() || read->vxMoveRight());
+    EXPECT_FALSE(read->vxAllowResize());
+    EXPECT_TRUE(read->vxResizeLeft());
+    EXPECT_FALSE(read->vxResizeUp() || read->vxResizeDown() || read->vxResizeRight());
+}
+
 struct TIdleCase {
     const char* Flags;  // which of the edges are off
     int X, Y;

@@ -180,6 +180,16 @@ TEST(FormReader, RefusesWhatDoesNotFitTheClassesNamingTheLine)
          "Line 3: The value of Width is out of range"},
         {"object S: TSampleForm\n  object C: TComboBox\n    Items.Strings = (\n      1)\n  end\nend",
          "Line 3: Expected a list of strings for Items"},
+        // An element of a set has no line of its own; the set's is named.
+        {"object S: TSampleForm\n  Font.Style = [fsBold,\n    fsHeavy]\nend",
+         "Line 2: Expected one of fsBold, fsItalic, fsUnderline, fsStrikeOut for Font.Style"},
+        {"object S: TSampleForm\n  object G: TStringGrid\n    Options = [goEditing, goNowhere]\n  end\nend",
+         "Line 3: Expected one of goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, "
+         "goDrawFocusSelected, goRowSizing, goColSizing, goRowMoving, goColMoving, goEditing, goTabs, goRowSelect, "
+         "goAlwaysShowEditor, goThumbTracking for Options"},
+        // The component's own refusal, with the line of the value it refused.
+        {"object S: TSampleForm\n  object G: TStringGrid\n    FixedCols = 5\n  end\nend",
+         "Line 3: Fixed column count must be less than column count"},
     };
     for (const TBad& bad : cases) {
         SCOPED_TRACE(bad.Text);
