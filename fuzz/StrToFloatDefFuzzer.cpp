@@ -24,6 +24,9 @@ std::optional<double> PlainReading(std::string text, char separator)
         return std::nullopt;
     text = text.substr(first, text.find_last_not_of(' ') - first + 1);
 
+    // Most texts hold a character that no number has; the expression need not look at those.
+    if (text.find_first_not_of("+-0123456789eE.,") != std::string::npos)
+        return std::nullopt;
     static const std::regex withDot(R"([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)");
     static const std::regex withComma(R"([+-]?(\d+,?\d*|,\d+)([eE][+-]?\d+)?)");
     if (!std::regex_match(text, separator == '.' ? withDot : withComma))

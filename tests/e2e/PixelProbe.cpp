@@ -7,6 +7,12 @@
 //        An expectation "any X Y WIDTH HEIGHT R G B [TOLERANCE]" is met when some pixel of that
 //        rectangle matches, "none X Y WIDTH HEIGHT R G B [TOLERANCE]" when none does: for text,
 //        whose strokes fall at places a script cannot know.
+//        e2e_pixel_probe IMAGE.png like OTHER.png MAX_DIFFERENT
+//                                                 exits 1, saying how many pixels differ and where
+//                                                 the first is, unless both images have one size
+//                                                 and at most MAX_DIFFERENT pixels differ: a
+//                                                 window against an earlier shot of itself, where
+//                                                 a blinking caret may have changed meanwhile.
 // Exits 2 on bad arguments, an unreadable image or a point or rectangle outside it.
 
 #include <QColor>
@@ -39,7 +45,8 @@ int Usage()
 {
     std::fprintf(stderr, "usage: e2e_pixel_probe IMAGE.png X Y\n"
                          "       e2e_pixel_probe IMAGE.png \"X Y R G B [TOLERANCE]\"...\n"
-                         "       where an expectation may also be \"any|none X Y WIDTH HEIGHT R G B [TOLERANCE]\"\n");
+                         "       where an expectation may also be \"any|none X Y WIDTH HEIGHT R G B [TOLERANCE]\"\n"
+                         "       e2e_pixel_probe IMAGE.png like OTHER.png MAX_DIFFERENT\n");
     return 2;
 }
 
@@ -64,6 +71,40 @@ std::optional<QPoint> FirstMatch(const QImage& image, const QRect& rectangle, in
     return std::nullopt;
 }
 
+// Exactly, pixel by pixel: a program that repaints what it showed before paints the same pixels.
+int Like(const QImage& image, const char* path, const char* otherPath, const char* maximumText)
+{
+    const auto maximum = Numbers({QString::fromLocal8Bit(maximumText)});
+    if (!maximum)
+        return Usage();
+    const QImage other(QString::fromLocal8Bit(otherPath));
+    if (other.isNull()) {
+        std::fprintf(stderr, "e2e_pixel_probe: cannot read an image from %s\n", otherPath);
+        return 2;
+    }
+    if (other.size() != image.size()) {
+        std::printf("%s is %d x %d, %s is %d x %d\n", path, image.width(), image.height(), otherPath, other.width(),
+                    other.height());
+        return 1;
+    }
+    long long different = 0;
+    std::optional<QPoint> first;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != other.pixel(x, y)) {
+                ++different;
+                if (!first)
+                    first = QPoint(x, y);
+            }
+    if (different <= (*maximum)[0])
+        return 0;
+    const QColor here = image.pixelColor(*first), there = other.pixelColor(*first);
+    std::printf("%lld pixels of %s differ from %s, at most %d may; the first at (%d, %d) is %d %d %d, there %d %d %d\n",
+                different, path, otherPath, (*maximum)[0], first->x(), first->y(), here.red(), here.green(),
+                here.blue(), there.red(), there.green(), there.blue());
+    return 1;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -75,6 +116,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "e2e_pixel_probe: cannot read an image from %s\n", argv[1]);
         return 2;
     }
+
+    if (argc == 5 && std::strcmp(argv[2], "like") == 0)
+        return Like(image, argv[1], argv[3], argv[4]);
 
     // Two expectations make four arguments as well; an expectation has spaces, a coordinate none.
     if (argc == 4 && !std::strchr(argv[2], ' ')) {

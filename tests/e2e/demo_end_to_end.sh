@@ -66,12 +66,6 @@ wait_for 10 info_hidden || fail "the information window is still visible after 1
 
 step="Close ends the demo"
 click "$main" 750 530
-deadline=$((SECONDS + 10))
-while program_alive && ((SECONDS < deadline)); do sleep 0.1; done
-program_alive && fail "the demo still runs 10 s after its Close button was clicked"
-status=0
-wait "$program_pid" || status=$?
-program_pid=""
-((status == 0)) || fail "the demo exited with status $status"
+expect_exit 10 "its Close button was clicked"
 
 echo "The demo passed every step; screenshots are in $out"

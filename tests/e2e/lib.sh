@@ -4,7 +4,8 @@
 #   out           the directory for screenshots and logs
 #   grab, probe   the screen grabber and the pixel probe
 #   program_name  what the messages call the program; its output goes to $out/$program_name.log
-# and `step`, the name of the step that fail reports, as it goes.
+# and `step`, the name of the step that fail reports, as it goes. A driver may define fail_context,
+# whose output fail adds to its message: what it takes to study or replay the failure.
 # shellcheck shell=bash disable=SC2154
 
 # The unit tests run with the offscreen platform, which would give xdotool nothing to find.
@@ -16,6 +17,7 @@ xvfb_pid=""
 
 fail() {
   echo "FAILED at step \"$step\": $*" >&2
+  if declare -F fail_context >/dev/null; then fail_context >&2; fi
   if [ -n "$last_shot" ]; then echo "Last screenshot: $last_shot" >&2; fi
   if [ -s "$out/$program_name.log" ]; then
     echo "The $program_name's output:" >&2
@@ -26,6 +28,39 @@ fail() {
 
 alive() { [ -n "$1" ] && kill -0 "$1" 2>/dev/null; }
 program_alive() { alive "$program_pid"; }
+
+# Fails, with the program's exit status, once it has ended.
+expect_alive() { # [WHEN]
+  program_alive && return 0
+  local status=0
+  wait "$program_pid" || status=$?
+  program_pid=""
+  fail "the $program_name ended, with status $status${1:+, $1}"
+}
+
+# Waits up to SECONDS for the program to end after what made it end (WHAT, for the message), and
+# fails unless it ended with status 0.
+expect_exit() { # SECONDS WHAT
+  local deadline=$((SECONDS + $1))
+  while program_alive && ((SECONDS < deadline)); do sleep 0.1; done
+  program_alive && fail "the $program_name still runs $1 s after $2"
+  local status=0
+  wait "$program_pid" || status=$?
+  program_pid=""
+  ((status == 0)) || fail "the $program_name exited with status $status"
+}
+
+# Ends a program that is still running with SIGTERM, since only a window manager could ask its
+# window to close; it must be gone within 5 s, whatever its status.
+terminate_program() {
+  expect_alive "before the test ended it"
+  kill -TERM "$program_pid" 2>/dev/null || true
+  local deadline=$((SECONDS + 5))
+  while program_alive && ((SECONDS < deadline)); do sleep 0.1; done
+  program_alive && fail "the $program_name still runs 5 s after SIGTERM"
+  wait "$program_pid" || true
+  program_pid=""
+}
 
 stop() { # PID: TERM first, so that a program can still write its output, then KILL after 3 s
   alive "$1" || return 0
@@ -54,12 +89,7 @@ wait_for() {
   local deadline=$((SECONDS + seconds))
   while ((SECONDS < deadline)); do
     if "$@"; then return 0; fi
-    if ! program_alive; then
-      local status=0
-      wait "$program_pid" || status=$?
-      program_pid=""
-      fail "the $program_name ended, with status $status, while waiting"
-    fi
+    expect_alive "while waiting"
     sleep 0.1
   done
   return 1

@@ -107,17 +107,6 @@ expect_pixels "$main" log "any $first_log_line $dark"
 # Asking a window to close takes a window manager, which this display has none of. The
 # playground must have lived through every step, and must end promptly when told to.
 step="the playground ends on SIGTERM"
-if ! program_alive; then
-  status=0
-  wait "$program_pid" || status=$?
-  program_pid=""
-  fail "the playground ended during the test, with status $status"
-fi
-kill -TERM "$program_pid" 2>/dev/null || true
-deadline=$((SECONDS + 5))
-while program_alive && ((SECONDS < deadline)); do sleep 0.1; done
-program_alive && fail "the playground still runs 5 s after SIGTERM"
-wait "$program_pid" || true
-program_pid=""
+terminate_program
 
 echo "The panel playground passed every step; screenshots are in $out"
