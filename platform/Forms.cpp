@@ -58,7 +58,8 @@ void TApplication::Run()
     Qtbridge::RequireApplication();
     if (mainForm_ != nullptr)
         mainForm_->ShowForm();
-    QApplication::exec();
+    if (!terminated_)
+        QApplication::exec();
     // The windows go while the windowing system is still there to take their widgets back, not
     // among the program's static objects, after it.
     mainForm_ = nullptr;
@@ -67,6 +68,7 @@ void TApplication::Run()
 
 void TApplication::Terminate()
 {
+    terminated_ = true;
     QApplication::quit();
 }
 

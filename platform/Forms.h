@@ -117,7 +117,9 @@ public:
     // Shows the main window and runs the event loop until the application is told to end; then
     // frees the windows it owns.
     void Run();
+    // Ends the event loop; told before Run, Run shows the main window and returns at once.
     void Terminate();
+    bool Terminated() const { return terminated_; }
 
     const AnsiString& Title() const { return title_; }
     void SetTitle(const AnsiString& Value) { title_ = Value; }
@@ -136,6 +138,7 @@ public:
 private:
     AnsiString title_;
     TForm* mainForm_ = nullptr;
+    bool terminated_ = false;
 };
 
 extern TApplication* Application;

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs the libraries from a build into a fresh prefix, builds examples/consumer against that
+# prefix alone, as a project outside this repository would, and runs it offscreen.
+# Usage: consumer_test.sh BUILD_DIR SOURCE_DIR WORK_DIR
+set -euo pipefail
+
+if (($# != 3)); then
+  echo "usage: $0 BUILD_DIR SOURCE_DIR WORK_DIR" >&2
+  exit 2
+fi
+build=$1 source=$2 work=$3
+rm -rf "$work"
+mkdir -p "$work"
+
+cmake --install "$build" --prefix "$work/prefix" >"$work/install.log"
+for installed in lib/cmake/VxComponents/VxComponentsConfig.cmake include/vx/VxStringGrid.h include/vx/Forms.h; do
+  [ -f "$work/prefix/$installed" ] || { echo "FAILED: the install has no $installed" >&2; exit 1; }
+done
+if [ -e "$work/prefix/include/vx/qt" ]; then
+  echo "FAILED: the install has the platform's Qt internals in include/vx/qt" >&2
+  exit 1
+fi
+
+generator=()
+if command -v ninja >/dev/null; then generator=(-G Ninja); fi
+cmake -S "$source/examples/consumer" -B "$work/build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_PREFIX_PATH="$work/prefix" >"$work/configure.log" 2>&1 ||
+  { cat "$work/configure.log" >&2; echo "FAILED: the consumer does not configure against the package" >&2; exit 1; }
+cmake --build "$work/build" >"$work/build.log" 2>&1 ||
+  { cat "$work/build.log" >&2; echo "FAILED: the consumer does not build against the package" >&2; exit 1; }
+
+expected="3 x 5 cells; 37.40 at the bottom right, held by 3 cells; the note at 300, 8"
+status=0
+output=$(QT_QPA_PLATFORM=offscreen timeout 60 "$work/build/vx-consumer" --check 2>"$work/run.log") || status=$?
+if ((status != 0)); then
+  cat "$work/run.log" >&2
+  echo "FAILED: the consumer exited with status $status" >&2
+  exit 1
+fi
+if [ "$output" != "$expected" ]; then
+  echo "FAILED: the consumer printed \"$output\", expected \"$expected\"" >&2
+  exit 1
+fi
+echo "A project outside the repository built and ran against the installed package"
