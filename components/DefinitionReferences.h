@@ -1,11 +1,12 @@
 #pragma once
 
-// How many entries of a grid's definition store hold each definition, and one place where each is
-// held, so that counting references costs nothing and unlinking a definition held by one cell
-// needs no scan of the store.
-//
-// An open-addressing table keyed by the definition's address: a grid holds one entry per distinct
-// definition, typically one per formatted cell, so the table stays flat and small.
+/// @file
+/// How many entries of a grid's definition store hold each definition, and one place where each is
+/// held, so that counting references costs nothing and unlinking a definition held by one cell
+/// needs no scan of the store.
+///
+/// An open-addressing table keyed by the definition's address: a grid holds one entry per distinct
+/// definition, typically one per formatted cell, so the table stays flat and small.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,11 +23,11 @@ public:
     };
 
     std::int64_t Count(const TVXGridCellDefinition* definition) const;
-    // A cell that holds the definition, when one is known without a scan.
+    /// A cell that holds the definition, when one is known without a scan.
     Place KnownPlace(const TVXGridCellDefinition* definition) const;
 
-    // Makes room for one more definition, so that the Add after it cannot fail. Raises
-    // EOutOfMemory when the room cannot be had, changing nothing.
+    /// Makes room for one more definition, so that the Add after it cannot fail. Raises
+    /// EOutOfMemory when the room cannot be had, changing nothing.
     void ReserveOneMore();
     void Add(const TVXGridCellDefinition* definition, int col, int row);
     void Remove(const TVXGridCellDefinition* definition, int col, int row);

@@ -1,15 +1,16 @@
 #pragma once
 
-// A string grid in which every cell can carry its own look (a TVXGridCellDefinition) and one
-// untyped data pointer for the application.
-//
-// The grid only borrows what it is given: it never frees a definition or a data object. Whoever
-// made a definition frees it once no cell refers to it any more (CellDefinitionReferences says so),
-// or after clearing it from every cell with UnlinkCellDefinition.
-//
-// Both stores are kept per stored cell, row by row, and only ever grow: changing ColCount or
-// RowCount neither clears nor shrinks them, so the entries of removed columns and rows come back
-// when the counts grow again.
+/// @file
+/// A string grid in which every cell can carry its own look (a TVXGridCellDefinition) and one
+/// untyped data pointer for the application.
+///
+/// The grid only borrows what it is given: it never frees a definition or a data object. Whoever
+/// made a definition frees it once no cell refers to it any more (CellDefinitionReferences says so),
+/// or after clearing it from every cell with UnlinkCellDefinition.
+///
+/// Both stores are kept per stored cell, row by row, and only ever grow: changing ColCount or
+/// RowCount neither clears nor shrinks them, so the entries of removed columns and rows come back
+/// when the counts grow again.
 
 #include "DefinitionReferences.h"
 #include "Grids.h"
@@ -24,39 +25,39 @@ public:
 
     AnsiString GetVersion() const;
 
-    // The four cell operations raise ERangeError "Invalid Column/Row specification", changing
-    // nothing, for a column or row outside the grid's current counts (negative ones included).
+    /// The four cell operations raise ERangeError "Invalid Column/Row specification", changing
+    /// nothing, for a column or row outside the grid's current counts (negative ones included).
     void SetCellData(int ACol, int ARow, void* Data);
     void* GetCellData(int ACol, int ARow) const;
-    // Stores the definition (null removes it) and draws the cell at once in its default look; the
-    // cell shows its real state's look at the next repaint.
+    /// Stores the definition (null removes it) and draws the cell at once in its default look; the
+    /// cell shows its real state's look at the next repaint.
     void AssignCellDefinition(int ACol, int ARow, TVXGridCellDefinition* Definition);
     TVXGridCellDefinition* GetCellDefinition(int ACol, int ARow) const;
 
-    // Counts over the whole definition store, cells outside the current counts included; for a null
-    // pointer, the store's empty entries.
+    /// Counts over the whole definition store, cells outside the current counts included; for a null
+    /// pointer, the store's empty entries.
     int CellDefinitionReferences(const TVXGridCellDefinition* Definition) const;
-    // Clears the definition from every entry of the store, without repainting.
+    /// Clears the definition from every entry of the store, without repainting.
     void UnlinkCellDefinition(const TVXGridCellDefinition* Definition);
 
-    // Grow a store to at least the given columns and rows; neither ever shrinks. Raise EOutOfMemory,
-    // leaving the store as it was, when the memory cannot be had.
+    /// Grow a store to at least the given columns and rows; neither ever shrinks. Raise EOutOfMemory,
+    /// leaving the store as it was, when the memory cannot be had.
     void ExtendCellDrawingOptions(int Columns, int Rows);
     void ExtendCellDataArray(int Columns, int Rows);
 
 protected:
-    // Paints the whole cell from its definition, or from a fresh default one that is destroyed
-    // again before returning: the look picked by the exact draw state, then the text placed by
-    // whether it reads as a number. A cell scrolled out of view is left alone.
+    /// Paints the whole cell from its definition, or from a fresh default one that is destroyed
+    /// again before returning: the look picked by the exact draw state, then the text placed by
+    /// whether it reads as a number. A cell scrolled out of view is left alone.
     void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
-    // A cell whose definition is disabled never becomes the current cell, whatever OnSelectCell
-    // would answer; it is not asked.
+    /// A cell whose definition is disabled never becomes the current cell, whatever OnSelectCell
+    /// would answer; it is not asked.
     bool SelectCell(int ACol, int ARow) override;
 
 private:
     bool IsOnScreen(int ACol, int ARow) const;
 
-    // Room allocated behind a store, so that growing a column or row at a time is not quadratic.
+    /// Room allocated behind a store, so that growing a column or row at a time is not quadratic.
     struct Capacity {
         int Columns = 0;
         int Rows = 0;
@@ -78,6 +79,6 @@ private:
 };
 
 namespace Vxstringgrid {
-// Puts VEvEvozevUduv on the palette page "ViZedo".
+/// Puts VEvEvozevUduv on the palette page "ViZedo".
 void Register();
 }

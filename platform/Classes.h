@@ -1,7 +1,8 @@
 #pragma once
 
-// Persistent objects, components and their ownership, method-pointer events and the registry of
-// component classes by palette page.
+/// @file
+/// Persistent objects, components and their ownership, method-pointer events and the registry of
+/// component classes by palette page.
 
 #include "System.h"
 
@@ -10,8 +11,8 @@
 #include <string>
 #include <vector>
 
-// A method pointer bound to its object, as the library's events are. An empty closure is "not
-// assigned"; a component raises an event only when it is assigned.
+/// A method pointer bound to its object, as the library's events are. An empty closure is "not
+/// assigned"; a component raises an event only when it is assigned.
 template <typename Signature>
 class Closure;
 
@@ -27,7 +28,7 @@ public:
     {
     }
 
-    // Any callable will do where no object is involved, as in tests and small programs.
+    /// Any callable will do where no object is involved, as in tests and small programs.
     template <typename Callable,
               typename = std::enable_if_t<std::is_invocable_r_v<Result, Callable&, Args...> &&
                                           !std::is_same_v<std::decay_t<Callable>, Closure>>>
@@ -50,7 +51,7 @@ bool Assigned(const Closure<Signature>& event)
 
 using TNotifyEvent = Closure<void(TObject* Sender)>;
 
-// Raised when a stored form or component cannot be read back.
+/// Raised when a stored form or component cannot be read back.
 class EReadError : public Exception {
 public:
     using Exception::Exception;
@@ -58,15 +59,15 @@ public:
 
 class TPersistent : public TObject {
 public:
-    // Copies Source's state into this object. Classes that can copy override it; the base refuses
-    // with EConvertError.
+    /// Copies Source's state into this object. Classes that can copy override it; the base refuses
+    /// with EConvertError.
     virtual void Assign(const TPersistent* Source);
 };
 
 class TComponent;
 class TPublishedMembers;
 
-// What the library keeps of a component class: its name and how to make one for an owner.
+/// What the library keeps of a component class: its name and how to make one for an owner.
 struct TComponentClassInfo {
     std::string Name;
     std::function<TComponent*(TComponent* Owner)> Create;
@@ -82,8 +83,8 @@ TComponentClass ClassOf(const char* name)
 
 #define VX_CLASSID(Component) ClassOf<Component>(#Component)
 
-// A component may have an owner, which frees it when the owner is freed. A component freed first
-// leaves its owner's list by itself.
+/// A component may have an owner, which frees it when the owner is freed. A component freed first
+/// leaves its owner's list by itself.
 class TComponent : public TPersistent {
 public:
     explicit TComponent(TComponent* AOwner);
@@ -102,11 +103,11 @@ public:
 
     void InsertComponent(TComponent* AComponent);
     void RemoveComponent(TComponent* AComponent);
-    // Frees every owned component, the last created first.
+    /// Frees every owned component, the last created first.
     void DestroyComponents();
 
-    // The fields and handlers that a layout read into this component may name; a window class
-    // lists its own here. The base has none.
+    /// The fields and handlers that a layout read into this component may name; a window class
+    /// lists its own here. The base has none.
     virtual void PublishMembers(TPublishedMembers& Members);
 
 private:
@@ -120,6 +121,6 @@ struct TRegisteredComponent {
     TComponentClass Class;
 };
 
-// Records component classes under a palette page name, as a design environment installs them.
+/// Records component classes under a palette page name, as a design environment installs them.
 void RegisterComponents(const AnsiString& Page, std::initializer_list<TComponentClass> Classes);
 const std::vector<TRegisteredComponent>& RegisteredComponents();

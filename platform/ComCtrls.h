@@ -1,6 +1,7 @@
 #pragma once
 
-// The up-down arrows that step a number, usually shown in an edit beside them.
+/// @file
+/// The up-down arrows that step a number, usually shown in an edit beside them.
 
 #include "Controls.h"
 
@@ -13,7 +14,7 @@ public:
     explicit TUpDown(TComponent* AOwner);
     ~TUpDown() override;
 
-    // The edit that shows the position; borrowed, and forgotten when it goes.
+    /// The edit that shows the position; borrowed, and forgotten when it goes.
     TEdit* Associate() const { return associate_; }
     void SetAssociate(TEdit* Value);
     int Min() const { return min_; }
@@ -21,15 +22,15 @@ public:
     int Max() const { return max_; }
     void SetMax(int Value) { max_ = Value; }
     int Position() const { return position_; }
-    // Kept between Min and Max; shown in the associated edit.
+    /// Kept between Min and Max; shown in the associated edit.
     void SetPosition(int Value);
     int Increment() const { return increment_; }
     void SetIncrement(int Value) { increment_ = Value; }
     bool Wrap() const { return wrap_; }
     void SetWrap(bool Value) { wrap_ = Value; }
 
-    // An arrow click: steps from the number the associated edit shows (or the position, when it
-    // shows none), past an end to the other end with Wrap, and writes the result into the edit.
+    /// An arrow click: steps from the number the associated edit shows (or the position, when it
+    /// shows none), past an end to the other end with Wrap, and writes the result into the edit.
     void Click(TUDBtnType Button);
 
 protected:

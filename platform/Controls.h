@@ -1,12 +1,13 @@
 #pragma once
 
-// Controls: bounds in their parent's client area, visibility, colour, font, cursor, focus, pointer
-// and key input, and a canvas for those that draw themselves.
-//
-// A control works without a window, so its logic runs in tests with no display. Its window (a Qt
-// widget, owned by the windowing layer and opaque here) is made on demand: when the control is
-// shown, or given a parent that already has its window. From then on the control's settings go
-// to the window at once.
+/// @file
+/// Controls: bounds in their parent's client area, visibility, colour, font, cursor, focus, pointer
+/// and key input, and a canvas for those that draw themselves.
+///
+/// A control works without a window, so its logic runs in tests with no display. Its window (a Qt
+/// widget, owned by the windowing layer and opaque here) is made on demand: when the control is
+/// shown, or given a parent that already has its window. From then on the control's settings go
+/// to the window at once.
 
 #include "Classes.h"
 #include "Graphics.h"
@@ -21,7 +22,7 @@ using TShiftState = Set<TShiftStates, ssShift, ssDouble>;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
-// Virtual key codes of the keys that controls react to.
+/// Virtual key codes of the keys that controls react to.
 constexpr unsigned short VK_BACK = 0x08;
 constexpr unsigned short VK_TAB = 0x09;
 constexpr unsigned short VK_RETURN = 0x0D;
@@ -36,7 +37,7 @@ constexpr unsigned short VK_RIGHT = 0x27;
 constexpr unsigned short VK_DOWN = 0x28;
 constexpr unsigned short VK_F2 = 0x71;
 
-// Cursor shapes, by the library's numbers.
+/// Cursor shapes, by the library's numbers.
 using TCursor = int;
 constexpr TCursor crDefault = 0;
 constexpr TCursor crNone = -1;
@@ -60,7 +61,7 @@ constexpr TCursor crHelp = -20;
 constexpr TCursor crHandPoint = -21;
 constexpr TCursor crSizeAll = -22;
 
-// Pointer messages, as the windowing layer sends them to a control's Dispatch.
+/// Pointer messages, as the windowing layer sends them to a control's Dispatch.
 constexpr unsigned WM_MOUSEMOVE = 0x0200;
 constexpr unsigned WM_LBUTTONDOWN = 0x0201;
 constexpr unsigned WM_LBUTTONUP = 0x0202;
@@ -72,39 +73,39 @@ constexpr unsigned WM_MBUTTONDOWN = 0x0207;
 constexpr unsigned WM_MBUTTONUP = 0x0208;
 constexpr unsigned WM_MBUTTONDBLCLK = 0x0209;
 
-// The key and button flags of a pointer message.
+/// The key and button flags of a pointer message.
 constexpr unsigned MK_LBUTTON = 0x0001;
 constexpr unsigned MK_RBUTTON = 0x0002;
 constexpr unsigned MK_SHIFT = 0x0004;
 constexpr unsigned MK_CONTROL = 0x0008;
 constexpr unsigned MK_MBUTTON = 0x0010;
 
-// A pointer message: the position is in the client coordinates of the control it is sent to,
-// negative or beyond its size while that control holds the capture.
+/// A pointer message: the position is in the client coordinates of the control it is sent to,
+/// negative or beyond its size while that control holds the capture.
 struct TWMMouse {
     unsigned Msg = 0;
-    unsigned Keys = 0;  // MK_ flags
+    unsigned Keys = 0;  ///< MK_ flags
     std::int16_t XPos = 0;
     std::int16_t YPos = 0;
     long Result = 0;
 };
 
-// The shift state that the key and button flags of a pointer message stand for.
+/// The shift state that the key and button flags of a pointer message stand for.
 TShiftState KeysToShiftState(unsigned short Keys);
 
-// How a control sits in its parent: placed where it was put, or docked to an edge or the rest.
+/// How a control sits in its parent: placed where it was put, or docked to an edge or the rest.
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
 class TWinControl;
-class TWidgetHandle;  // The window behind a control; defined by the windowing layer.
+class TWidgetHandle;  ///< The window behind a control; defined by the windowing layer.
 
 using TMouseEvent = Closure<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = Closure<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 
-// While a window holds the capture, every pointer message goes to its control, wherever the
-// pointer is. One window at a time holds it; SetCapture takes it from another.
+/// While a window holds the capture, every pointer message goes to its control, wherever the
+/// pointer is. One window at a time holds it; SetCapture takes it from another.
 void SetCapture(TWidgetHandle* Window);
-// Always succeeds, also when no window held the capture.
+/// Always succeeds, also when no window held the capture.
 bool ReleaseCapture();
 TWidgetHandle* GetCapture();
 
@@ -126,13 +127,13 @@ public:
     void SetHeight(int Height);
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
 
-    // The area inside borders and scroll bars, from (0, 0).
+    /// The area inside borders and scroll bars, from (0, 0).
     virtual int ClientWidth() const;
     virtual int ClientHeight() const;
     TRect ClientRect() const { return TRect{0, 0, ClientWidth(), ClientHeight()}; }
 
-    // A docked control is placed by its parent: edges in the order top, bottom, left, right, each
-    // taking the space the earlier ones left, then the client control taking the rest.
+    /// A docked control is placed by its parent: edges in the order top, bottom, left, right, each
+    /// taking the space the earlier ones left, then the client control taking the rest.
     TAlign Align() const { return align_; }
     void SetAlign(TAlign Value);
 
@@ -145,26 +146,26 @@ public:
 
     TColor Color() const { return color_; }
     virtual void SetColor(TColor Value);
-    // Owned; SetFont copies the given font into it. Any change to the font gives the control a
-    // font of its own (ParentFont false).
+    /// Owned; SetFont copies the given font into it. Any change to the font gives the control a
+    /// font of its own (ParentFont false).
     TFont* Font() const { return font_.get(); }
     void SetFont(const TFont* Value);
-    // Whether the control shows its parent's font, following each change of it.
+    /// Whether the control shows its parent's font, following each change of it.
     bool ParentFont() const { return parentFont_; }
     void SetParentFont(bool Value);
     TCursor Cursor() const { return cursor_; }
     void SetCursor(TCursor Value);
 
-    // Asks for a repaint of the whole control; without a window there is nothing to do.
+    /// Asks for a repaint of the whole control; without a window there is nothing to do.
     virtual void Invalidate();
 
-    // Pointer messages take the library's path here: each button's press, double click and
-    // release and every move become MouseDown (with ssDouble for a double click, which also
-    // raises DblClick), MouseUp and MouseMove. Other messages go to the base.
+    /// Pointer messages take the library's path here: each button's press, double click and
+    /// release and every move become MouseDown (with ssDouble for a double click, which also
+    /// raises DblClick), MouseUp and MouseMove. Other messages go to the base.
     void Dispatch(void* Message) override;
 
-    // Pointer input, in client coordinates. The base raises OnMouseDown, OnMouseMove and
-    // OnMouseUp; a left press and a release over the control make a click.
+    /// Pointer input, in client coordinates. The base raises OnMouseDown, OnMouseMove and
+    /// OnMouseUp; a left press and a release over the control make a click.
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -172,33 +173,33 @@ public:
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
 
-    // What a click does; the base raises OnClick.
+    /// What a click does; the base raises OnClick.
     virtual void Click();
     TNotifyEvent OnClick;
-    // The base raises OnDblClick.
+    /// The base raises OnDblClick.
     virtual void DblClick();
     TNotifyEvent OnDblClick;
 
-    // The control's window, made now if it has none yet; a control with a parent gets its window
-    // inside the parent's. Raises Exception when there is no application to make windows in.
+    /// The control's window, made now if it has none yet; a control with a parent gets its window
+    /// inside the parent's. Raises Exception when there is no application to make windows in.
     TWidgetHandle* Handle();
     bool HandleAllocated() const { return handle_ != nullptr; }
 
-    // Called by the windowing layer when the user resized or moved the window, so the control's
-    // bounds follow without being pushed back to the window.
+    /// Called by the windowing layer when the user resized or moved the window, so the control's
+    /// bounds follow without being pushed back to the window.
     void BoundsChangedByWindow(int ALeft, int ATop, int AWidth, int AHeight);
 
 protected:
-    // Makes the window for this kind of control; the base makes a plain one.
+    /// Makes the window for this kind of control; the base makes a plain one.
     virtual std::unique_ptr<TWidgetHandle> CreateHandle();
-    // Called after the bounds changed, so a control can lay out what depends on its size.
+    /// Called after the bounds changed, so a control can lay out what depends on its size.
     virtual void Resize() {}
     void DestroyHandle();
 
 private:
     void FontChanged(TObject* Sender);
     void FollowParentFont();
-    // False when nothing changed.
+    /// False when nothing changed.
     bool StoreBounds(int ALeft, int ATop, int AWidth, int AHeight);
 
     TWinControl* parent_ = nullptr;
@@ -212,9 +213,9 @@ private:
     TColor color_ = clWindow;
     std::unique_ptr<TFont> font_;
     bool parentFont_ = true;
-    bool followingParentFont_ = false;  // The font changes because the parent's did.
+    bool followingParentFont_ = false;  ///< The font changes because the parent's did.
     TCursor cursor_ = crDefault;
-    bool pressed_ = false;  // The left button went down over the control and is not up yet.
+    bool pressed_ = false;  ///< The left button went down over the control and is not up yet.
     std::unique_ptr<TWidgetHandle> handle_;
 
     friend class TWinControl;
@@ -228,35 +229,35 @@ public:
     int ControlCount() const { return static_cast<int>(controls_.size()); }
     TControl* Controls(int Index) const;
 
-    // With a window, whether it has the keyboard focus; without one, whether SetFocus was called
-    // since the last KillFocus.
+    /// With a window, whether it has the keyboard focus; without one, whether SetFocus was called
+    /// since the last KillFocus.
     virtual bool Focused() const;
     virtual void SetFocus();
     virtual void KillFocus();
 
-    // A key press; a control that handles the key sets Key to 0.
+    /// A key press; a control that handles the key sets Key to 0.
     virtual void KeyDown(unsigned short& Key, TShiftState Shift);
 
-    // Places the docked children again. Of two docked to the same edge at the same place, the one
-    // just changed goes nearer the edge, as the user who moved it there expects.
+    /// Places the docked children again. Of two docked to the same edge at the same place, the one
+    /// just changed goes nearer the edge, as the user who moved it there expects.
     void Realign(const TControl* changed = nullptr);
 
-    // The control's place among its parent's windowed controls as Tab visits them; a value past
-    // the end puts it last. Set before the control has a parent, it applies once it has one.
+    /// The control's place among its parent's windowed controls as Tab visits them; a value past
+    /// the end puts it last. Set before the control has a parent, it applies once it has one.
     int TabOrder() const;
     void SetTabOrder(int Value);
-    // Puts the windowed controls inside, at every depth, in the tab orders they were given, as
-    // once a whole layout is read: a value given before its siblings existed holds then.
+    /// Puts the windowed controls inside, at every depth, in the tab orders they were given, as
+    /// once a whole layout is read: a value given before its siblings existed holds then.
     void FixupTabList();
-    // Whether Tab stops at the control.
+    /// Whether Tab stops at the control.
     bool TabStop() const { return tabStop_; }
     void SetTabStop(bool Value) { tabStop_ = Value; }
-    // Visible and enabled, with every parent too.
+    /// Visible and enabled, with every parent too.
     bool CanFocus() const;
-    // Every windowed control inside, in the order Tab visits them: each in its parent's tab order,
-    // followed by those inside it.
+    /// Every windowed control inside, in the order Tab visits them: each in its parent's tab order,
+    /// followed by those inside it.
     std::vector<TWinControl*> TabOrderList() const;
-    // The first control of TabOrderList that Tab stops at and that can take the focus, or null.
+    /// The first control of TabOrderList that Tab stops at and that can take the focus, or null.
     TWinControl* FirstFocusable() const;
 
 protected:
@@ -275,7 +276,7 @@ private:
     friend class TControl;
 };
 
-// A control that draws itself but takes no focus and holds no other controls, such as a frame.
+/// A control that draws itself but takes no focus and holds no other controls, such as a frame.
 class TGraphicControl : public TControl {
 public:
     explicit TGraphicControl(TComponent* AOwner);
@@ -297,8 +298,8 @@ public:
     explicit TCustomControl(TComponent* AOwner);
     ~TCustomControl() override;
 
-    // Draws wherever the control is painted: into its window during a repaint, straight onto the
-    // window outside one, and onto whatever device a test gives it.
+    /// Draws wherever the control is painted: into its window during a repaint, straight onto the
+    /// window outside one, and onto whatever device a test gives it.
     TCanvas* Canvas() const { return canvas_.get(); }
 
     virtual void Paint() {}

@@ -1,7 +1,8 @@
 #pragma once
 
-// The colour and font choosers. Each runs modally and keeps the user's last choice, which it
-// shows again the next time it opens.
+/// @file
+/// The colour and font choosers. Each runs modally and keeps the user's last choice, which it
+/// shows again the next time it opens.
 
 #include "Classes.h"
 #include "Graphics.h"
@@ -15,7 +16,7 @@ public:
     TColor Color() const { return color_; }
     void SetColor(TColor Value) { color_ = Value; }
 
-    // True when the user confirmed a colour, which Color then holds.
+    /// True when the user confirmed a colour, which Color then holds.
     bool Execute();
 
 private:
@@ -27,11 +28,11 @@ public:
     explicit TFontDialog(TComponent* AOwner);
     ~TFontDialog() override;
 
-    // Owned; SetFont copies the given font into it.
+    /// Owned; SetFont copies the given font into it.
     TFont* Font() const { return font_.get(); }
     void SetFont(const TFont* Value) { font_->Assign(Value); }
 
-    // True when the user confirmed a font, which Font then holds; its colour stays as it was.
+    /// True when the user confirmed a font, which Font then holds; its colour stays as it was.
     bool Execute();
 
 private:

@@ -1,14 +1,15 @@
 #pragma once
 
-// Panels and frames.
+/// @file
+/// Panels and frames.
 
 #include "Controls.h"
 
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
-// A raised area that holds other controls, with an outer and an inner bevel and a caption in
-// its middle.
+/// A raised area that holds other controls, with an outer and an inner bevel and a caption in
+/// its middle.
 class TPanel : public TCustomControl {
 public:
     explicit TPanel(TComponent* AOwner);
@@ -37,7 +38,7 @@ private:
 enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
 enum TBevelStyle { bsLowered, bsRaised };
 
-// An etched frame or line that groups controls; it has no background of its own.
+/// An etched frame or line that groups controls; it has no background of its own.
 class TBevel : public TGraphicControl {
 public:
     explicit TBevel(TComponent* AOwner);
@@ -54,6 +55,6 @@ private:
     TBevelStyle style_ = bsLowered;
 };
 
-// Draws the edges of rect, width pixels deep: top and left in topLeft, bottom and right in
-// bottomRight; rect shrinks by the width.
+/// Draws the edges of rect, width pixels deep: top and left in topLeft, bottom and right in
+/// bottomRight; rect shrinks by the width.
 void Frame3D(TCanvas& canvas, TRect& rect, TColor topLeft, TColor bottomRight, int width);

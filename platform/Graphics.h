@@ -1,6 +1,7 @@
 #pragma once
 
-// Colours, fonts, brushes, pens, the canvas that draws with them through a device, and bitmaps.
+/// @file
+/// Colours, fonts, brushes, pens, the canvas that draws with them through a device, and bitmaps.
 
 #include "Classes.h"
 #include "Types.h"
@@ -10,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-// A colour: red in the low byte, then green, then blue. Values with the top bit set name a system
-// colour, resolved from the user's settings when drawn.
+/// A colour: red in the low byte, then green, then blue. Values with the top bit set name a system
+/// colour, resolved from the user's settings when drawn.
 enum TColor : std::int32_t {};
 
 constexpr TColor clBlack = TColor(0x000000);
@@ -78,12 +79,12 @@ constexpr bool IsSystemColor(TColor color)
     return (static_cast<std::uint32_t>(color) & 0x80000000u) != 0;
 }
 
-// The colour as red, green and blue; a system colour becomes the user's setting for it.
+/// The colour as red, green and blue; a system colour becomes the user's setting for it.
 TColor ColorToRGB(TColor color);
 
-// Where system colours come from once a windowing layer knows the user's palette: given a system
-// colour's index, it sets the red, green and blue value and answers true, or answers false to
-// leave the colour to the classic scheme.
+/// Where system colours come from once a windowing layer knows the user's palette: given a system
+/// colour's index, it sets the red, green and blue value and answers true, or answers false to
+/// leave the colour to the classic scheme.
 using TSystemColorResolver = bool (*)(int index, TColor& rgb);
 void SetSystemColorResolver(TSystemColorResolver resolver);
 
@@ -95,13 +96,13 @@ using TFontCharset = std::uint8_t;
 constexpr TFontCharset ANSI_CHARSET = 0;
 constexpr TFontCharset DEFAULT_CHARSET = 1;
 
-// Screen resolution that font sizes in points are converted at.
+/// Screen resolution that font sizes in points are converted at.
 constexpr int ScreenPixelsPerInch = 96;
 
-// A font's attributes as a plain value, as a device needs them to draw.
+/// A font's attributes as a plain value, as a device needs them to draw.
 struct TFontData {
-    const AnsiString* Name = nullptr;  // Interned: equal names share one string.
-    int Height = 0;                    // Negative: character height in pixels; see TFont::Height.
+    const AnsiString* Name = nullptr;  ///< Interned: equal names share one string.
+    int Height = 0;                    ///< Negative: character height in pixels; see TFont::Height.
     TColor Color = clWindowText;
     TFontStyles Style;
     TFontCharset Charset = DEFAULT_CHARSET;
@@ -110,9 +111,9 @@ struct TFontData {
     friend bool operator==(const TFontData&, const TFontData&) = default;
 };
 
-// A font. It starts with the library's defaults: "MS Sans Serif", 8 points, clWindowText, no
-// style, the default character set and pitch. The object is small on purpose: grids hold four of
-// them per formatted cell.
+/// A font. It starts with the library's defaults: "MS Sans Serif", 8 points, clWindowText, no
+/// style, the default character set and pitch. The object is small on purpose: grids hold four of
+/// them per formatted cell.
 class TFont : public TPersistent {
 public:
     TFont();
@@ -121,13 +122,13 @@ public:
     TFont(const TFont&) = delete;
     TFont& operator=(const TFont&) = delete;
 
-    // Copies every attribute of another TFont; OnChange fires once.
+    /// Copies every attribute of another TFont; OnChange fires once.
     void Assign(const TPersistent* Source) override;
 
     const AnsiString& Name() const { return *data_.Name; }
     void SetName(const AnsiString& Name);
-    // Size in points; Height in pixels, negative for the character height without leading.
-    // Each is derived from the other at ScreenPixelsPerInch.
+    /// Size in points; Height in pixels, negative for the character height without leading.
+    /// Each is derived from the other at ScreenPixelsPerInch.
     int Size() const;
     void SetSize(int Size);
     int Height() const { return data_.Height; }
@@ -150,7 +151,7 @@ private:
     void Changed();
 
     TFontData data_;
-    std::unique_ptr<TNotifyEvent> onChange_;  // Kept out of line: most fonts never have a handler.
+    std::unique_ptr<TNotifyEvent> onChange_;  ///< Kept out of line: most fonts never have a handler.
 };
 
 enum TBrushStyle : std::uint8_t { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
@@ -166,7 +167,7 @@ public:
     void Assign(const TPersistent* Source) override;
 
     TColor Color() const { return data_.Color; }
-    // A clear brush given a colour becomes solid, so the colour shows.
+    /// A clear brush given a colour becomes solid, so the colour shows.
     void SetColor(TColor Color);
     TBrushStyle Style() const { return data_.Style; }
     void SetStyle(TBrushStyle Style);
@@ -203,19 +204,19 @@ private:
     TPenData data_;
 };
 
-// Where a canvas's drawing goes: a window, an image, or a recorder in tests. Every call carries the
-// state it is drawn with; the device keeps none of the canvas's.
+/// Where a canvas's drawing goes: a window, an image, or a recorder in tests. Every call carries the
+/// state it is drawn with; the device keeps none of the canvas's.
 class TCanvasDevice {
 public:
     virtual ~TCanvasDevice();
 
     virtual void FillRect(const TRect& rect, const TBrushData& brush) = 0;
-    // Text with its top left corner at (x, y), clipped to clip; its background is filled with the
-    // brush unless the brush is clear.
+    /// Text with its top left corner at (x, y), clipped to clip; its background is filled with the
+    /// brush unless the brush is clear.
     virtual void TextRect(const TRect& clip, int x, int y, std::string_view text, const TFontData& font,
                           const TBrushData& brush) = 0;
     virtual TSize TextExtent(std::string_view text, const TFontData& font) = 0;
-    // The dotted rectangle that marks the focused item.
+    /// The dotted rectangle that marks the focused item.
     virtual void DrawFocusRect(const TRect& rect) = 0;
 };
 
@@ -232,8 +233,8 @@ public:
     TFont* Font() const { return font_.get(); }
     TPen* Pen() const { return pen_.get(); }
 
-    // The device is borrowed; without one the canvas draws nothing and measures every text as
-    // empty.
+    /// The device is borrowed; without one the canvas draws nothing and measures every text as
+    /// empty.
     TCanvasDevice* Device() const { return device_; }
     void SetDevice(TCanvasDevice* device) { device_ = device; }
 
@@ -251,14 +252,14 @@ private:
     TCanvasDevice* device_ = nullptr;
 };
 
-// Raised when data meant to be a picture is none that can be read.
+/// Raised when data meant to be a picture is none that can be read.
 class EInvalidGraphic : public Exception {
 public:
     using Exception::Exception;
 };
 
-// A picture held in memory, pixel by pixel. A pixel is 0xAARRGGBB: alpha in the top byte (0xFF
-// opaque), then red, green and blue; note that this is not a TColor, whose red is the low byte.
+/// A picture held in memory, pixel by pixel. A pixel is 0xAARRGGBB: alpha in the top byte (0xFF
+/// opaque), then red, green and blue; note that this is not a TColor, whose red is the low byte.
 class TBitmap : public TPersistent {
 public:
     TBitmap() = default;
@@ -267,25 +268,25 @@ public:
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
 
-    // Copies the size and pixels of another TBitmap; anything else is refused as TPersistent does.
+    /// Copies the size and pixels of another TBitmap; anything else is refused as TPersistent does.
     void Assign(const TPersistent* Source) override;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool Empty() const { return width_ == 0 || height_ == 0; }
-    // Keeps the pixels that still fit; new ones start opaque white. Negative sizes count as 0.
+    /// Keeps the pixels that still fit; new ones start opaque white. Negative sizes count as 0.
     void SetSize(int Width, int Height);
 
-    // Outside the picture Pixel answers 0 and SetPixel does nothing.
+    /// Outside the picture Pixel answers 0 and SetPixel does nothing.
     std::uint32_t Pixel(int X, int Y) const;
     void SetPixel(int X, int Y, std::uint32_t Value);
 
-    // Decodes the named resource (see LoadResourceData), PNG or any other format the windowing
-    // layer reads. A missing resource raises EResNotFound and data that is no picture
-    // EInvalidGraphic; either way the bitmap keeps what it had.
+    /// Decodes the named resource (see LoadResourceData), PNG or any other format the windowing
+    /// layer reads. A missing resource raises EResNotFound and data that is no picture
+    /// EInvalidGraphic; either way the bitmap keeps what it had.
     void LoadFromResourceName(const AnsiString& Name);
 
-    // Raised after every change of size or pixels.
+    /// Raised after every change of size or pixels.
     TNotifyEvent OnChange;
 
 private:
@@ -293,5 +294,5 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint32_t> pixels_;  // Row by row from the top.
+    std::vector<std::uint32_t> pixels_;  ///< Row by row from the top.
 };

@@ -1,8 +1,9 @@
 #pragma once
 
-// The grid family: TCustomGrid keeps the model (counts, fixed counts, default sizes, selection,
-// current cell, scroll position) and paints by calling DrawCell for every visible cell;
-// TCustomDrawGrid raises events for drawing and selecting; TStringGrid adds a text per cell.
+/// @file
+/// The grid family: TCustomGrid keeps the model (counts, fixed counts, default sizes, selection,
+/// current cell, scroll position) and paints by calling DrawCell for every visible cell;
+/// TCustomDrawGrid raises events for drawing and selecting; TStringGrid adds a text per cell.
 
 #include "Controls.h"
 
@@ -33,7 +34,7 @@ enum TGridOption {
 };
 using TGridOptions = Set<TGridOption, goFixedVertLine, goThumbTracking>;
 
-// Selected is bit 0, focused bit 1, fixed bit 2, all in one byte.
+/// Selected is bit 0, focused bit 1, fixed bit 2, all in one byte.
 enum TGridDrawStates { gdSelected, gdFocused, gdFixed };
 using TGridDrawState = Set<TGridDrawStates, gdSelected, gdFixed>;
 static_assert(sizeof(TGridDrawState) == 1);
@@ -44,7 +45,7 @@ struct TGridCoord {
     friend bool operator==(const TGridCoord&, const TGridCoord&) = default;
 };
 
-// A block of cells, corners included, with Left <= Right and Top <= Bottom.
+/// A block of cells, corners included, with Left <= Right and Top <= Bottom.
 struct TGridRect {
     int Left = 0;
     int Top = 0;
@@ -58,20 +59,20 @@ public:
     explicit TCustomGrid(TComponent* AOwner);
     ~TCustomGrid() override;
 
-    // A count below 1 becomes 1; a fixed count that would not stay below the new count is lowered
-    // to one less than it first.
+    /// A count below 1 becomes 1; a fixed count that would not stay below the new count is lowered
+    /// to one less than it first.
     int ColCount() const { return colCount_; }
     void SetColCount(int Value);
     int RowCount() const { return rowCount_; }
     void SetRowCount(int Value);
-    // Raises EInvalidGridOperation, changing nothing, when the fixed count would not stay below
-    // the count or would be negative.
+    /// Raises EInvalidGridOperation, changing nothing, when the fixed count would not stay below
+    /// the count or would be negative.
     int FixedCols() const { return fixedCols_; }
     void SetFixedCols(int Value);
     int FixedRows() const { return fixedRows_; }
     void SetFixedRows(int Value);
 
-    // Sizes are kept as given; layout treats a negative size as 0.
+    /// Sizes are kept as given; layout treats a negative size as 0.
     int DefaultColWidth() const { return defaultColWidth_; }
     void SetDefaultColWidth(int Value);
     int DefaultRowHeight() const { return defaultRowHeight_; }
@@ -85,61 +86,61 @@ public:
     void SetOptions(TGridOptions Value);
     TColor FixedColor() const { return fixedColor_; }
     void SetFixedColor(TColor Value);
-    // The library's BorderStyle: a sunken single-line frame (bsSingle, true) or none (bsNone).
+    /// The library's BorderStyle: a sunken single-line frame (bsSingle, true) or none (bsNone).
     bool Bordered() const { return bordered_; }
     void SetBordered(bool Value);
 
-    // The current cell. Moving it asks SelectCell first; a refusal leaves it where it was. A cell
-    // outside the scrollable part raises EInvalidGridOperation.
+    /// The current cell. Moving it asks SelectCell first; a refusal leaves it where it was. A cell
+    /// outside the scrollable part raises EInvalidGridOperation.
     int Col() const { return current_.X; }
     void SetCol(int Value);
     int Row() const { return current_.Y; }
     void SetRow(int Value);
-    // Sets the block from its top left corner (the anchor) to its bottom right (the current cell).
+    /// Sets the block from its top left corner (the anchor) to its bottom right (the current cell).
     TGridRect Selection() const;
     void SetSelection(const TGridRect& Value);
 
-    // The first scrollable column and row shown, never beyond where the last column (row) shows
-    // completely.
+    /// The first scrollable column and row shown, never beyond where the last column (row) shows
+    /// completely.
     int LeftCol() const { return leftCol_; }
     void SetLeftCol(int Value);
     int TopRow() const { return topRow_; }
     void SetTopRow(int Value);
-    // Scrollable columns (rows) shown completely, counted from LeftCol (TopRow).
+    /// Scrollable columns (rows) shown completely, counted from LeftCol (TopRow).
     int VisibleColCount() const;
     int VisibleRowCount() const;
     int MaxLeftCol() const;
     int MaxTopRow() const;
 
-    // The cell's rectangle in client coordinates, cut at the client area's right and bottom
-    // edges; empty when no part of the cell is shown.
+    /// The cell's rectangle in client coordinates, cut at the client area's right and bottom
+    /// edges; empty when no part of the cell is shown.
     TRect CellRect(int ACol, int ARow) const;
 
-    // The cell under a client point, or {-1, -1} where there is none.
+    /// The cell under a client point, or {-1, -1} where there is none.
     TGridCoord MouseCoord(int X, int Y) const;
 
-    // Calls DrawCell once for every cell that shows, fixed ones included, with its draw state (the
-    // current cell is left to the in-place editor while it is open). With DefaultDrawing the grid
-    // fills each cell before DrawCell and, after it, frames fixed cells raised and draws the focus
-    // rectangle on the focused current cell; grid lines follow Options.
+    /// Calls DrawCell once for every cell that shows, fixed ones included, with its draw state (the
+    /// current cell is left to the in-place editor while it is open). With DefaultDrawing the grid
+    /// fills each cell before DrawCell and, after it, frames fixed cells raised and draws the focus
+    /// rectangle on the focused current cell; grid lines follow Options.
     void Paint() override;
 
-    // The in-place editor over the current cell, with goEditing: F2 or Enter opens it with the
-    // cell's text, typing opens it with what was typed; Enter keeps the text, Escape drops it.
+    /// The in-place editor over the current cell, with goEditing: F2 or Enter opens it with the
+    /// cell's text, typing opens it with what was typed; Enter keeps the text, Escape drops it.
     bool EditorMode() const { return editorMode_; }
     void ShowEditor();
     void ShowEditorWithText(const AnsiString& Text);
     void HideEditor();
-    // Stores the edited text in the current cell, then closes the editor.
+    /// Stores the edited text in the current cell, then closes the editor.
     void CommitEditor(const AnsiString& Text);
-    // The text the editor opened with.
+    /// The text the editor opened with.
     const AnsiString& EditorStartText() const { return editorStartText_; }
 
-    // Arrows, Page Up/Down, Home/End and Ctrl+Home/End move the current cell; with Shift and range
-    // selection they move the selection's far corner instead, leaving the current cell in place.
+    /// Arrows, Page Up/Down, Home/End and Ctrl+Home/End move the current cell; with Shift and range
+    /// selection they move the selection's far corner instead, leaving the current cell in place.
     void KeyDown(unsigned short& Key, TShiftState Shift) override;
-    // A left click makes the cell under the pointer current; Shift+click, or dragging from the
-    // clicked cell, extends the selection to the cell under the pointer.
+    /// A left click makes the cell under the pointer current; Shift+click, or dragging from the
+    /// clicked cell, extends the selection to the cell under the pointer.
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -154,14 +155,14 @@ protected:
 
 private:
     void MoveCurrent(int ACol, int ARow);
-    // A left press on a cell: moves the current cell there, or with Shift the selection's end.
+    /// A left press on a cell: moves the current cell there, or with Shift the selection's end.
     void PressCell(TShiftState Shift, int X, int Y);
     void MoveAnchor(TGridCoord cell);
     void ScrollInView(TGridCoord cell);
     void KeepPositionsInRange();
     bool IsScrollableCell(int ACol, int ARow) const;
-    // Range selection stays on with goEditing too: a user formatting cells selects blocks of them
-    // with Shift and the arrows whether or not the cells are editable.
+    /// Range selection stays on with goEditing too: a user formatting cells selects blocks of them
+    /// with Shift and the arrows whether or not the cells are editable.
     bool RangeSelecting() const;
 
     int colCount_ = 5;
@@ -179,7 +180,7 @@ private:
     TGridCoord anchor_{1, 1};
     int leftCol_ = 1;
     int topRow_ = 1;
-    bool selecting_ = false;  // A left-button drag is extending the selection.
+    bool selecting_ = false;  ///< A left-button drag is extending the selection.
     bool editorMode_ = false;
     AnsiString editorStartText_;
 };
@@ -195,9 +196,9 @@ public:
     TSelectCellEvent OnSelectCell;
 
 protected:
-    // Raises OnDrawCell when it is assigned.
+    /// Raises OnDrawCell when it is assigned.
     void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
-    // True unless OnSelectCell sets CanSelect to false.
+    /// True unless OnSelectCell sets CanSelect to false.
     bool SelectCell(int ACol, int ARow) override;
 };
 
@@ -206,9 +207,9 @@ public:
     using TCustomDrawGrid::TCustomDrawGrid;
 };
 
-// Texts are kept only for cells that have one, so a grid of millions of rows with a few texts
-// costs next to nothing. Texts of cells outside the current counts stay and come back when the
-// counts grow again.
+/// Texts are kept only for cells that have one, so a grid of millions of rows with a few texts
+/// costs next to nothing. Texts of cells outside the current counts stay and come back when the
+/// counts grow again.
 class TStringGrid : public TDrawGrid {
 public:
     using TDrawGrid::TDrawGrid;
@@ -217,8 +218,8 @@ public:
     void SetCells(int ACol, int ARow, const AnsiString& Value);
 
 protected:
-    // With DefaultDrawing, writes the cell's text 2 pixels in from its top left corner, then
-    // raises OnDrawCell.
+    /// With DefaultDrawing, writes the cell's text 2 pixels in from its top left corner, then
+    /// raises OnDrawCell.
     void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
     AnsiString GetEditText(int ACol, int ARow) override;
     void SetEditText(int ACol, int ARow, const AnsiString& Value) override;

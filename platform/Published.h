@@ -1,7 +1,8 @@
 #pragma once
 
-// What a class shows to the form reader and writer: its published properties, each with its
-// declared default, and, for a window, the fields and handlers that a layout binds by name.
+/// @file
+/// What a class shows to the form reader and writer: its published properties, each with its
+/// declared default, and, for a window, the fields and handlers that a layout binds by name.
 
 #include "Classes.h"
 #include "FormText.h"
@@ -16,48 +17,48 @@
 
 class TReadContext;
 
-// EReadError "Line N: <what>".
+/// EReadError "Line N: <what>".
 [[noreturn]] void ThrowReadError(int Line, const AnsiString& What);
 
-// One published property. Dotted names ("Font.Height") stand for a property of an owned object,
-// written that way in form files.
+/// One published property. Dotted names ("Font.Height") stand for a property of an owned object,
+/// written that way in form files.
 struct TPropertyInfo {
     AnsiString Name;
-    // Gives a value read from a form file to the instance; raises EReadError for a value of the
-    // wrong kind or out of range.
+    /// Gives a value read from a form file to the instance; raises EReadError for a value of the
+    /// wrong kind or out of range.
     std::function<void(TPersistent& instance, const TFormValue& value, TReadContext& context)> Read;
-    // The value to write, or nothing where the writer leaves it out: a property whose value is
-    // its declared default, or one that is not stored (a font that follows the parent's).
+    /// The value to write, or nothing where the writer leaves it out: a property whose value is
+    /// its declared default, or one that is not stored (a font that follows the parent's).
     std::function<std::optional<TFormValue>(const TPersistent& instance)> Write;
 };
 
-// A class as the reader knows it: its name, its parent class, how to make one, and the
-// properties it adds to its parent's.
+/// A class as the reader knows it: its name, its parent class, how to make one, and the
+/// properties it adds to its parent's.
 struct TPublishedClass {
     AnsiString Name;
     const TPublishedClass* Parent = nullptr;
-    // Null for a class that is never made by the reader on its own (TControl, TWinControl).
+    /// Null for a class that is never made by the reader on its own (TControl, TWinControl).
     std::function<TComponent*(TComponent* Owner)> Create;
     std::vector<TPropertyInfo> Properties;
 
-    // Looks through the class and then its parents.
+    /// Looks through the class and then its parents.
     const TPropertyInfo* FindProperty(const AnsiString& Name) const;
-    // Every property, the parents' first, for the writer.
+    /// Every property, the parents' first, for the writer.
     std::vector<const TPropertyInfo*> AllProperties() const;
 };
 
-// Adds a class; ParentName must be registered already (or empty for a root class). A second
-// registration of the same name replaces the first, so a program may register what a library
-// registered too.
+/// Adds a class; ParentName must be registered already (or empty for a root class). A second
+/// registration of the same name replaces the first, so a program may register what a library
+/// registered too.
 const TPublishedClass& RegisterPublishedClass(const AnsiString& Name, const AnsiString& ParentName,
                                               std::function<TComponent*(TComponent*)> Create,
                                               std::vector<TPropertyInfo> Properties);
-// The class of that name, or null. The platform's own classes are always there.
+/// The class of that name, or null. The platform's own classes are always there.
 const TPublishedClass* FindPublishedClass(const AnsiString& Name);
 
-// The fields and handlers of a root component (a window) that a layout names. A field is set to
-// the component of its name once that component is read; a handler is bound to the events that
-// name it.
+/// The fields and handlers of a root component (a window) that a layout names. A field is set to
+/// the component of its name once that component is read; a handler is bound to the events that
+/// name it.
 class TPublishedMembers {
 public:
     template <typename Component>
@@ -77,11 +78,11 @@ public:
         handlers_[Name] = Closure<void(Args...)>(form, method);
     }
 
-    // False when there is no field of that name; raises EReadError when there is one of another
-    // class. Line is where the component was read.
+    /// False when there is no field of that name; raises EReadError when there is one of another
+    /// class. Line is where the component was read.
     bool BindField(const AnsiString& Name, TComponent* component, int Line) const;
-    // The handler as the given event type, or an EReadError naming the line: no such handler, or
-    // one whose parameters do not fit the event.
+    /// The handler as the given event type, or an EReadError naming the line: no such handler, or
+    /// one whose parameters do not fit the event.
     template <typename Event>
     Event FindHandler(const AnsiString& Name, int Line) const
     {
@@ -98,7 +99,7 @@ private:
     std::map<AnsiString, std::any> handlers_;
 };
 
-// What the reader keeps while it gives one layout to its components.
+/// What the reader keeps while it gives one layout to its components.
 class TReadContext {
 public:
     TReadContext(TComponent* root, TPublishedMembers members);
@@ -106,8 +107,8 @@ public:
     TComponent* Root() const { return root_; }
     const TPublishedMembers& Members() const { return members_; }
 
-    // Runs once every component of the layout is read, so a property may name a component that
-    // comes further down the file.
+    /// Runs once every component of the layout is read, so a property may name a component that
+    /// comes further down the file.
     void AddFixup(std::function<void()> fixup) { fixups_.push_back(std::move(fixup)); }
     void RunFixups();
 
@@ -117,8 +118,8 @@ private:
     std::vector<std::function<void()>> fixups_;
 };
 
-// Builders for the usual kinds of property. Get and Set are the class's accessors; Default is the
-// declared default, and a property with none (as Left or Width) is always written.
+/// Builders for the usual kinds of property. Get and Set are the class's accessors; Default is the
+/// declared default, and a property with none (as Left or Width) is always written.
 namespace Published {
 
 template <typename Class>
@@ -135,9 +136,9 @@ const Class& As(const TPersistent& instance)
 int IntegerValue(const TFormValue& value, const AnsiString& name);
 bool BooleanValue(const TFormValue& value, const AnsiString& name);
 AnsiString StringValue(const TFormValue& value, const AnsiString& name);
-// An identifier among Names (the enumeration's values in order), as its index.
+/// An identifier among Names (the enumeration's values in order), as its index.
 int EnumValue(const TFormValue& value, const AnsiString& name, const std::vector<const char*>& names);
-// Each element of a set among Names, as its index; an unknown one is refused on the set's line.
+/// Each element of a set among Names, as its index; an unknown one is refused on the set's line.
 std::vector<int> SetElementValues(const TFormValue& value, const AnsiString& name,
                                   const std::vector<const char*>& names);
 TFormValue IntegerOf(long long value);
@@ -211,7 +212,7 @@ TPropertyInfo Enumeration(const AnsiString& name, std::function<Enum(const Class
             }};
 }
 
-// A colour: a colour's name ("clBtnFace") or its number.
+/// A colour: a colour's name ("clBtnFace") or its number.
 template <typename Class>
 TPropertyInfo Color(const AnsiString& name, std::function<TColor(const Class&)> get,
                     std::function<void(Class&, TColor)> set, TColor fallback);
@@ -234,7 +235,7 @@ TPropertyInfo Color(const AnsiString& name, std::function<TColor(const Class&)> 
             }};
 }
 
-// A list of strings, written as "Name.Strings = ( ... )".
+/// A list of strings, written as "Name.Strings = ( ... )".
 template <typename Class>
 TPropertyInfo Strings(const AnsiString& name, std::function<std::vector<AnsiString>(const Class&)> get,
                       std::function<void(Class&, const std::vector<AnsiString>&)> set)
@@ -260,8 +261,8 @@ TPropertyInfo Strings(const AnsiString& name, std::function<std::vector<AnsiStri
             }};
 }
 
-// An event, bound to the root's handler of the name the file gives. The writer leaves events out:
-// a handler's name is not kept once bound.
+/// An event, bound to the root's handler of the name the file gives. The writer leaves events out:
+/// a handler's name is not kept once bound.
 template <typename Class, typename Event>
 TPropertyInfo EventProperty(const AnsiString& name, Event Class::*event)
 {

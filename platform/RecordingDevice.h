@@ -1,12 +1,13 @@
 #pragma once
 
-// A canvas device for tests: it records every call with the state it was made in and measures
-// text with fixed metrics, so drawing can be checked exactly without a screen.
-//
-// Metrics, for a font of height H (TFont::Height, sign ignored):
-//   - every character (UTF-8 code point) is (|H| + 1) / 2 pixels wide, one more when bold;
-//   - every text, the empty one included, is |H| + 2 pixels high.
-// The default 8-point font (H = -11) thus gives 6 pixels a character and 13 pixels a line.
+/// @file
+/// A canvas device for tests: it records every call with the state it was made in and measures
+/// text with fixed metrics, so drawing can be checked exactly without a screen.
+///
+/// Metrics, for a font of height H (TFont::Height, sign ignored):
+///   - every character (UTF-8 code point) is (|H| + 1) / 2 pixels wide, one more when bold;
+///   - every text, the empty one included, is |H| + 2 pixels high.
+/// The default 8-point font (H = -11) thus gives 6 pixels a character and 13 pixels a line.
 
 #include "Graphics.h"
 
@@ -17,12 +18,12 @@ struct TRecordedCall {
     enum class Kind { FillRect, TextRect, TextExtent, FocusRect };
 
     Kind Kind = Kind::FillRect;
-    TRect Rect;       // FillRect, FocusRect: the rectangle; TextRect: the clip rectangle.
-    int X = 0;        // TextRect only.
-    int Y = 0;        // TextRect only.
-    std::string Text; // TextRect and TextExtent.
-    TFontData Font;   // TextRect and TextExtent.
-    TBrushData Brush; // FillRect and TextRect.
+    TRect Rect;       ///< FillRect, FocusRect: the rectangle; TextRect: the clip rectangle.
+    int X = 0;        ///< TextRect only.
+    int Y = 0;        ///< TextRect only.
+    std::string Text; ///< TextRect and TextExtent.
+    TFontData Font;   ///< TextRect and TextExtent.
+    TBrushData Brush; ///< FillRect and TextRect.
 };
 
 class TRecordingDevice : public TCanvasDevice {
@@ -34,7 +35,7 @@ public:
     void DrawFocusRect(const TRect& rect) override;
 
     const std::vector<TRecordedCall>& Calls() const { return calls_; }
-    // The calls that put something on the surface, leaving out measurements.
+    /// The calls that put something on the surface, leaving out measurements.
     std::vector<TRecordedCall> DrawCalls() const;
     void Clear() { calls_.clear(); }
 

@@ -1,14 +1,15 @@
 #pragma once
 
-// The standard controls: labels, check boxes, one-line edits, drop-down lists and memos. Each
-// keeps its state itself, so it works before it has a window; its window is the matching Qt
-// widget, and what the user does there comes back as the control's state and events.
+/// @file
+/// The standard controls: labels, check boxes, one-line edits, drop-down lists and memos. Each
+/// keeps its state itself, so it works before it has a window; its window is the matching Qt
+/// widget, and what the user does there comes back as the control's state and events.
 
 #include "Controls.h"
 
 #include <vector>
 
-// A caption; with AutoSize it takes the size of its text.
+/// A caption; with AutoSize it takes the size of its text.
 class TLabel : public TGraphicControl {
 public:
     explicit TLabel(TComponent* AOwner);
@@ -40,7 +41,7 @@ public:
     const AnsiString& Caption() const { return caption_; }
     void SetCaption(const AnsiString& Value);
     bool Checked() const { return checked_; }
-    // Clicks when the state changes, as the user's click would.
+    /// Clicks when the state changes, as the user's click would.
     void SetChecked(bool Value);
 
 protected:
@@ -56,7 +57,7 @@ public:
     explicit TEdit(TComponent* AOwner);
 
     const AnsiString& Text() const { return text_; }
-    // Raises OnChange when the text changes, whoever changes it.
+    /// Raises OnChange when the text changes, whoever changes it.
     void SetText(const AnsiString& Value);
 
     TNotifyEvent OnChange;
@@ -76,7 +77,7 @@ public:
 
     const std::vector<AnsiString>& Items() const { return items_; }
     void SetItems(const std::vector<AnsiString>& Value);
-    // -1 for none; any other value outside the items is refused with ERangeError.
+    /// -1 for none; any other value outside the items is refused with ERangeError.
     int ItemIndex() const { return itemIndex_; }
     void SetItemIndex(int Value);
     TComboBoxStyle Style() const { return style_; }
@@ -95,14 +96,14 @@ private:
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
-// Several lines of text, edited in place unless read-only.
+/// Several lines of text, edited in place unless read-only.
 class TMemo : public TWinControl {
 public:
     explicit TMemo(TComponent* AOwner);
 
     const std::vector<AnsiString>& Lines() const { return lines_; }
     void SetLines(const std::vector<AnsiString>& Value);
-    // The lines joined by line breaks.
+    /// The lines joined by line breaks.
     AnsiString Text() const;
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool Value);
@@ -111,7 +112,7 @@ public:
     TScrollStyle ScrollBars() const { return scrollBars_; }
     void SetScrollBars(TScrollStyle Value);
     bool Bordered() const { return bordered_; }
-    // The library's bsSingle (true) or bsNone (false).
+    /// The library's bsSingle (true) or bsNone (false).
     void SetBordered(bool Value);
 
     TNotifyEvent OnChange;

@@ -1,7 +1,8 @@
 #pragma once
 
-// The root of the class library: TObject, the exception hierarchy, AnsiString and the Set
-// template that the library's set-typed properties use.
+/// @file
+/// The root of the class library: TObject, the exception hierarchy, AnsiString and the Set
+/// template that the library's set-typed properties use.
 
 #include <cstdint>
 #include <exception>
@@ -18,16 +19,16 @@ public:
     TObject(const TObject&) = default;
     TObject& operator=(const TObject&) = default;
 
-    // The class's name as written in source, without namespaces' decoration where there is none.
+    /// The class's name as written in source, without namespaces' decoration where there is none.
     std::string ClassName() const;
 
-    // Hands a message record (its first field a 32-bit message code) to the class's handler of
-    // that code. Classes with handlers override it and pass what they do not handle on to their
-    // base's; the root handles nothing.
+    /// Hands a message record (its first field a 32-bit message code) to the class's handler of
+    /// that code. Classes with handlers override it and pass what they do not handle on to their
+    /// base's; the root handles nothing.
     virtual void Dispatch(void* Message);
 };
 
-// A byte string, as the library's strings are; texts are UTF-8 on this platform.
+/// A byte string, as the library's strings are; texts are UTF-8 on this platform.
 class AnsiString {
 public:
     AnsiString() = default;
@@ -41,11 +42,11 @@ public:
     int Length() const { return static_cast<int>(text_.size()); }
     bool IsEmpty() const { return text_.empty(); }
 
-    // The text's integer value, or Default when the text is no 32-bit integer. Leading spaces are
-    // skipped; then either an optional sign and decimal digits, or hexadecimal digits after "$",
-    // "x", "X", "0x" or "0X" with no sign. A decimal must fit a signed 32-bit integer; hexadecimal
-    // digits that fit in 32 bits give that bit pattern ("$FFFFFFFF" is -1). Anything else, trailing
-    // spaces included, gives Default.
+    /// The text's integer value, or Default when the text is no 32-bit integer. Leading spaces are
+    /// skipped; then either an optional sign and decimal digits, or hexadecimal digits after "$",
+    /// "x", "X", "0x" or "0X" with no sign. A decimal must fit a signed 32-bit integer; hexadecimal
+    /// digits that fit in 32 bits give that bit pattern ("$FFFFFFFF" is -1). Anything else, trailing
+    /// spaces included, gives Default.
     int ToIntDef(int Default) const;
 
     AnsiString& operator+=(const AnsiString& other)
@@ -61,8 +62,8 @@ private:
     std::string text_;
 };
 
-// Every error the library raises. Deriving from std::exception as well lets code that knows
-// nothing of this library still report the message.
+/// Every error the library raises. Deriving from std::exception as well lets code that knows
+/// nothing of this library still report the message.
 class Exception : public TObject, public std::exception {
 public:
     explicit Exception(AnsiString message) : message_(std::move(message)) {}
@@ -95,14 +96,14 @@ public:
     using Exception::Exception;
 };
 
-// Raised when memory for a store cannot be had; whatever was being grown stays as it was.
+/// Raised when memory for a store cannot be had; whatever was being grown stays as it was.
 class EOutOfMemory : public EHeapException {
 public:
     EOutOfMemory() : EHeapException("Out of memory") {}
 };
 
-// A set of enumeration values from Min to Max, one bit each, stored in as few bytes as they need.
-// Sets compare only as whole sets.
+/// A set of enumeration values from Min to Max, one bit each, stored in as few bytes as they need.
+/// Sets compare only as whole sets.
 template <typename Element, Element Min, Element Max>
 class Set {
     static constexpr int kBits = static_cast<int>(Max) - static_cast<int>(Min) + 1;

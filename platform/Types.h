@@ -1,6 +1,7 @@
 #pragma once
 
-// Plain geometry records, in pixels, with the library's field names.
+/// @file
+/// Plain geometry records, in pixels, with the library's field names.
 
 struct TPoint {
     int X = 0;
@@ -14,7 +15,7 @@ struct TSize {
     friend bool operator==(const TSize&, const TSize&) = default;
 };
 
-// Right and Bottom lie just outside the rectangle, so a rectangle is Right - Left pixels wide.
+/// Right and Bottom lie just outside the rectangle, so a rectangle is Right - Left pixels wide.
 struct TRect {
     int Left = 0;
     int Top = 0;
