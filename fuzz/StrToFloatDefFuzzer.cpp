@@ -52,11 +52,6 @@ std::optional<double> PlainReading(std::string text, char separator)
     return negative ? -magnitude : magnitude;
 }
 
-bool Same(double left, double right)
-{
-    return left == right || (left == 0 && right == 0);
-}
-
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -69,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double fallback = -1.25e-300;
         const double value = StrToFloatDef(AnsiString(text), fallback);
         const double wanted = expected.value_or(fallback);
-        if (!Same(value, wanted)) {
+        // Compared as numbers: -0 and 0, an underflow either way, are the same zero.
+        if (value != wanted) {
             std::fprintf(stderr, "StrToFloatDef(\"%s\") with separator '%c' gave %.17g; the plain reading gives %.17g\n",
                          text.c_str(), separator, value, wanted);
             std::abort();

@@ -4,6 +4,7 @@
 
 #include "System.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -57,7 +58,7 @@ std::optional<int> ReadDecimal(std::string text)
 
 std::optional<int> PlainReading(std::string text)
 {
-    text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size() : text.find_first_not_of(' '));
+    text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
     if (text.rfind("0x", 0) == 0 || text.rfind("0X", 0) == 0)
         return ReadHexadecimal(text.substr(2));
     if (!text.empty() && (text[0] == '$' || text[0] == 'x' || text[0] == 'X'))
