@@ -235,10 +235,17 @@ void VEvEvozevUduv::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawSt
         temporary.reset();
 }
 
+bool VEvEvozevUduv::CellEnabled(int ACol, int ARow) const
+{
+    if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount())
+        return true;
+    const TVXGridCellDefinition* definition = GetCellDefinition(ACol, ARow);
+    return definition == nullptr || definition->Disable == 0;
+}
+
 bool VEvEvozevUduv::SelectCell(int ACol, int ARow)
 {
-    const TVXGridCellDefinition* definition = GetCellDefinition(ACol, ARow);
-    if (definition != nullptr && definition->Disable != 0)
+    if (!CellEnabled(ACol, ARow))
         return false;
     return TStringGrid::SelectCell(ACol, ARow);
 }

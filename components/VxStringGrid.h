@@ -45,6 +45,9 @@ public:
     void ExtendCellDrawingOptions(int Columns, int Rows);
     void ExtendCellDataArray(int Columns, int Rows);
 
+    /// False for a cell whose definition is disabled.
+    bool CellEnabled(int ACol, int ARow) const override;
+
 protected:
     /// Paints the whole cell from its definition, or from a fresh default one that is destroyed
     /// again before returning: the look picked by the exact draw state, then the text placed by

@@ -432,6 +432,11 @@ AnsiString TCustomGrid::GetEditText(int, int)
 
 void TCustomGrid::SetEditText(int, int, const AnsiString&) {}
 
+bool TCustomGrid::CellEnabled(int, int) const
+{
+    return true;
+}
+
 bool TCustomGrid::SelectCell(int, int)
 {
     return true;

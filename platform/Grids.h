@@ -145,6 +145,10 @@ public:
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
+    /// Whether the cell may become the current cell at all, whatever SelectCell would answer for
+    /// a move: assistive technology reads a cell that may not as disabled. True here.
+    virtual bool CellEnabled(int ACol, int ARow) const;
+
 protected:
     virtual void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) = 0;
     virtual bool SelectCell(int ACol, int ARow);

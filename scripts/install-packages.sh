@@ -3,10 +3,11 @@
 # When everything is there it neither needs root nor touches the network.
 
 # xvfb and xdotool run the demo on a virtual display, for its end-to-end test and for
-# scripts/demo.sh on a machine without a screen. clang and its runtime build the fuzz targets.
+# scripts/demo.sh on a machine without a screen. clang and its runtime build the fuzz targets, and
+# doxygen renders the reference documentation.
 # shellcheck disable=SC2034 # used by the scripts that source this one
 vx_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool clang libclang-rt-dev)
+  xvfb xdotool clang libclang-rt-dev doxygen)
 
 install_missing_packages() {
   local missing=() package

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: first a normal build, then every test again built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target over its seeds and a short,
-# fixed number of inputs (scripts/fuzz.sh runs them for longer). Installs what is missing from
+# fixed number of inputs (scripts/fuzz.sh runs them for longer), and last renders the reference
+# documentation, which fails on any warning of Doxygen's. Installs what is missing from
 # Debian's packages first. Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,3 +28,6 @@ echo "== Fuzz targets, briefly =="
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++
 cmake --build build-fuzz -j "$jobs"
 ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
+
+echo "== Reference documentation =="
+bash scripts/docs.sh

@@ -1,6 +1,7 @@
 #include "qt/GridWidget.h"
 
 #include "qt/EventBridge.h"
+#include "qt/GridAccessible.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -80,6 +81,9 @@ TGridWidget::TGridWidget(TCustomGrid* grid, QWidget* parent)
     editor_->installEventFilter(this);
     grid_->Canvas()->SetDevice(&canvasDevice_);
     ApplyBorder();
+    // Installed last, Qt asks it first: a grid's window is a table, not a bare scroll area.
+    static const bool accessible = (QAccessible::installFactory(GridAccessibleFactory), true);
+    (void)accessible;
 }
 
 void TGridWidget::ApplyBorder()
@@ -100,6 +104,8 @@ void TGridWidget::ModelChanged()
     SyncScrollBars();
     SyncEditor();
     viewport()->update();
+    if (TGridAccessible* table = TGridAccessible::Existing(this))
+        table->NoteCurrentCell();
 }
 
 void TGridWidget::Draw(const TRect& area, const std::function<void(TQtCanvasDevice&)>& step)

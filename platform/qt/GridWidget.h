@@ -50,6 +50,7 @@ public:
     TQtCanvasDevice& Device() { return device_; }
 
     QLineEdit* Editor() const { return editor_; }
+    TCustomGrid* Grid() const { return grid_; }
     const QImage& Image() const { return image_; }
 
 protected:

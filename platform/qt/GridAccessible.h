@@ -1,0 +1,69 @@
+#pragma once
+
+// What assistive technology sees of a grid: a table with the grid's row and column counts, each
+// cell's text, the current cell as the focused one and the selection, and cells that may not become
+// current as disabled. Qt asks for it through the factory that TGridWidget installs.
+
+#include <QAccessibleWidget>
+
+class TCustomGrid;
+class TGridWidget;
+
+class TGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    TGridAccessible(TGridWidget* widget, TCustomGrid* grid);
+    ~TGridAccessible() override;
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* focusChild() const override;
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override;
+    int columnCount() const override;
+    int rowCount() const override;
+    QString columnDescription(int column) const override;
+    QString rowDescription(int row) const override;
+    int selectedCellCount() const override;
+    QList<QAccessibleInterface*> selectedCells() const override;
+    int selectedColumnCount() const override { return int(selectedColumns().size()); }
+    int selectedRowCount() const override { return int(selectedRows().size()); }
+    QList<int> selectedColumns() const override;
+    QList<int> selectedRows() const override;
+    bool isColumnSelected(int column) const override;
+    bool isRowSelected(int row) const override;
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+    // The interface of the grid's window, if assistive technology has asked for it: until then
+    // there is nobody to tell anything.
+    static TGridAccessible* Existing(const TGridWidget* widget);
+    // Tells assistive technology that the current cell moved, when it did.
+    void NoteCurrentCell();
+
+    // Qt hands events on only while a platform's accessibility is active, which it never is
+    // offscreen; a listener hears every event a grid sends, whatever the platform.
+    using TListener = void (*)(QAccessibleEvent* event);
+    static void SetListener(TListener listener);
+
+    TCustomGrid* Grid() const { return grid_; }
+    TGridWidget* GridWidget() const;
+
+private:
+    TCustomGrid* grid_;
+    // The registry's key: by the time Qt drops the interface, widget() is already null.
+    const TGridWidget* key_;
+    int lastCol_ = -1;
+    int lastRow_ = -1;
+    // Qt owns the cells' interfaces once registered; they are asked for again by id.
+    mutable QHash<qint64, QAccessible::Id> cells_;
+};
+
+// Gives Qt the grid's interface for its window.
+QAccessibleInterface* GridAccessibleFactory(const QString& className, QObject* object);
