@@ -32,12 +32,7 @@ class TGridCellAccessible : public QAccessibleInterface, public QAccessibleTable
 public:
     TGridCellAccessible(TGridWidget* widget, int col, int row) : widget_(widget), col_(col), row_(row) {}
 
-    // A cell of a removed column or row is invalid until the grid grows back over it.
-    bool isValid() const override
-    {
-        const TGridAccessible* table = Table();
-        return table != nullptr && col_ < table->columnCount() && row_ < table->rowCount();
-    }
+    bool isValid() const override { return Table() != nullptr; }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return widget_ ? widget_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
@@ -51,7 +46,7 @@ public:
     QString text(QAccessible::Text type) const override
     {
         const TGridAccessible* table = Table();
-        if (!isValid() || (type != QAccessible::Name && type != QAccessible::Value))
+        if (table == nullptr || (type != QAccessible::Name && type != QAccessible::Value))
             return {};
         const auto* strings = dynamic_cast<const TStringGrid*>(table->Grid());
         return strings ? QString::fromStdString(strings->Cells(col_, row_).str()) : QString();
@@ -71,7 +66,7 @@ public:
     {
         QAccessible::State state;
         const TGridAccessible* table = Table();
-        if (!isValid()) {
+        if (table == nullptr) {
             state.invalid = true;
             return state;
         }
@@ -90,7 +85,11 @@ public:
         return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
     }
 
-    bool isSelected() const override { return state().selected; }
+    bool isSelected() const override
+    {
+        const TGridAccessible* table = Table();
+        return table != nullptr && InSelection(*table->Grid(), col_, row_);
+    }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return col_; }
@@ -100,12 +99,14 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
-    // Null once the grid's window has gone; the cell is then no longer valid.
+    // Null while the cell is not valid: once the grid's window has gone, and while its column or
+    // row is removed, until the grid grows back over it.
     TGridAccessible* Table() const
     {
         if (!widget_)
             return nullptr;
-        return static_cast<TGridAccessible*>(QAccessible::queryAccessibleInterface(widget_.data()));
+        auto* table = static_cast<TGridAccessible*>(QAccessible::queryAccessibleInterface(widget_.data()));
+        return col_ < table->columnCount() && row_ < table->rowCount() ? table : nullptr;
     }
 
     QPointer<TGridWidget> widget_;

@@ -116,6 +116,8 @@ TEST_F(GridAccessibility, CellsOfRemovedColumnsAndRowsGoInvalid)
 {
     QAccessibleInterface* corner = table->tableInterface()->cellAt(2, 3);
     ASSERT_NE(corner, nullptr);
+    grid->SetCells(3, 2, "Total");
+    ASSERT_EQ(corner->text(QAccessible::Name), QString("Total"));
     const QAccessible::Id id = QAccessible::uniqueId(corner);
     grid->SetColCount(3);
     ASSERT_EQ(QAccessible::accessibleInterface(id), corner) << "Qt still holds the cell";
@@ -125,6 +127,9 @@ TEST_F(GridAccessibility, CellsOfRemovedColumnsAndRowsGoInvalid)
     EXPECT_EQ(table->tableInterface()->cellAt(2, 3), nullptr);
     grid->SetColCount(4);
     EXPECT_TRUE(corner->isValid()) << "the column is back";
+    grid->SetRowCount(2);
+    EXPECT_FALSE(corner->isValid()) << "its row removed";
+    grid->SetRowCount(3);
 
     // A screen reader still holding a cell when the grid goes must not reach into it.
     const QAccessible::Id tableId = QAccessible::uniqueId(table);
