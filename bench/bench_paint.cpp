@@ -25,10 +25,13 @@
 // Reading the counters: x_raw is a benchmark's time per frame divided by BM_RawLoop's, x_table
 // divided by BM_QTableView's, so below 1 means faster. Both are wall time, as the Time column is,
 // taken from the reference's last run in this process; a reference left out by a filter is
-// measured once, untimed, when a ratio first needs it. The grid is meant to repaint unchanged
+// measured once, untimed, when a ratio first needs it. BM_GridFirstPaint also reports p50_us and
+// p90_us, the median and the 90th percentile of its frames' times, and p90_over_p50: new content
+// may cost some frames far more than others. The grid is meant to repaint unchanged
 // content at x_raw 0.6 or less and to paint new content at x_raw 1.3 or less, both at x_table
 // 0.33 or less.
 
+#include "FramePercentiles.h"
 #include "SysUtils.h"
 #include "VxCellLayout.h"
 #include "VxStringGrid.h"
@@ -471,18 +474,25 @@ void PaintGrid(VEvEvozevUduv& grid, TQtCanvasDevice& device, QImage& image)
 class FrameTimer {
 public:
     void Start() { start_ = Clock::now(); }
-    void Stop() { total_ += Clock::now() - start_; }
+    void Stop()
+    {
+        const Clock::duration frame = Clock::now() - start_;
+        total_ += frame;
+        frameSeconds_.push_back(std::chrono::duration<double>(frame).count());
+    }
     double SecondsPerFrame(const benchmark::State& state) const
     {
         if (state.iterations() == 0)
             return 0.0;
         return std::chrono::duration<double>(total_).count() / static_cast<double>(state.iterations());
     }
+    const std::vector<double>& FrameSeconds() const { return frameSeconds_; }
 
 private:
     using Clock = std::chrono::steady_clock;
     Clock::time_point start_;
     Clock::duration total_{};
+    std::vector<double> frameSeconds_;
 };
 
 // Seconds per frame, after one frame to warm up; for a reference that did not run as a benchmark.
@@ -635,6 +645,7 @@ void BM_GridFirstPaint(benchmark::State& state)
     }
     grid.Canvas()->SetDevice(nullptr);
     ReportRatios(state, timer.SecondsPerFrame(state));
+    ReportFramePercentiles(state, timer.FrameSeconds());
 }
 BENCHMARK(BM_GridFirstPaint)->Unit(benchmark::kMillisecond);
 

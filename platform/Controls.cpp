@@ -435,7 +435,7 @@ void TWinControl::SetFocus()
         if (QWidget* widget = Handle()->Widget())
             widget->setFocus(Qt::OtherFocusReason);
     }
-    Invalidate();
+    FocusChanged();
 }
 
 void TWinControl::KillFocus()
@@ -445,6 +445,11 @@ void TWinControl::KillFocus()
         if (QWidget* widget = Handle()->Widget())
             widget->clearFocus();
     }
+    FocusChanged();
+}
+
+void TWinControl::FocusChanged()
+{
     Invalidate();
 }
 

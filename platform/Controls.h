@@ -234,6 +234,8 @@ public:
     virtual bool Focused() const;
     virtual void SetFocus();
     virtual void KillFocus();
+    /// Called when the control gained or lost the keyboard focus; the base repaints all of it.
+    virtual void FocusChanged();
 
     /// A key press; a control that handles the key sets Key to 0.
     virtual void KeyDown(unsigned short& Key, TShiftState Shift);

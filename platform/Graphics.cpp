@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <mutex>
 #include <set>
 
@@ -166,6 +167,30 @@ void TPen::Assign(const TPersistent* Source)
 }
 
 TCanvasDevice::~TCanvasDevice() = default;
+
+TRect TCanvasDevice::ClipRect() const
+{
+    constexpr int low = std::numeric_limits<int>::min();
+    constexpr int high = std::numeric_limits<int>::max();
+    return TRect{low, low, high, high};
+}
+
+bool TCanvasDevice::RectVisible(const TRect& rect) const
+{
+    const TRect clip = ClipRect();
+    return rect.Left < clip.Right && rect.Right > clip.Left && rect.Top < clip.Bottom && rect.Bottom > clip.Top &&
+           !rect.IsEmpty();
+}
+
+TRect TCanvas::ClipRect() const
+{
+    return device_ ? device_->ClipRect() : TRect{};
+}
+
+bool TCanvas::RectVisible(const TRect& Rect) const
+{
+    return device_ && device_->RectVisible(Rect);
+}
 
 TCanvas::TCanvas() : TCanvas(nullptr) {}
 

@@ -218,6 +218,13 @@ public:
     virtual TSize TextExtent(std::string_view text, const TFontData& font) = 0;
     /// The dotted rectangle that marks the focused item.
     virtual void DrawFocusRect(const TRect& rect) = 0;
+    /// The part of the surface that drawing can change now: during a repaint, the area being
+    /// repainted. The base answers the whole plane, as a device that clips nothing.
+    virtual TRect ClipRect() const;
+    /// Whether drawing in the rectangle can change anything: a repaint of a few scattered areas has
+    /// one clip rectangle around them all, and only what meets one of them shows. The base asks
+    /// ClipRect.
+    virtual bool RectVisible(const TRect& rect) const;
 };
 
 class TCanvas : public TPersistent {
@@ -237,6 +244,12 @@ public:
     /// empty.
     TCanvasDevice* Device() const { return device_; }
     void SetDevice(TCanvasDevice* device) { device_ = device; }
+
+    /// Where drawing shows; a control that paints itself skips what lies wholly outside. Without a
+    /// device, nothing shows: the rectangle is empty.
+    TRect ClipRect() const;
+    /// Whether anything drawn in the rectangle shows; without a device, nothing does.
+    bool RectVisible(const TRect& Rect) const;
 
     void FillRect(const TRect& Rect);
     void DrawFocusRect(const TRect& Rect);

@@ -4,7 +4,9 @@
 #include "qt/GridWidget.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -63,6 +65,49 @@ struct Axis {
         return static_cast<int>(std::max<std::int64_t>(fixed, count - fitting));
     }
 
+    // Pixels from begin to end, cut at the client area, that the shown cells among low..high
+    // cover; begin >= end when none shows. Fixed cells end where the scrollable ones start, so the
+    // cells of one range always cover one stretch.
+    struct Span {
+        std::int64_t begin = 0;
+        std::int64_t end = 0;
+    };
+    Span SpanOf(std::int64_t low, std::int64_t high) const
+    {
+        low = std::max<std::int64_t>(low, 0);
+        high = std::min<std::int64_t>(high, count - 1);
+        Span span{client, 0};
+        if (extent == 0 || low > high)
+            return span;
+        const std::int64_t fixedHigh = std::min<std::int64_t>(high, fixed - 1);
+        if (low <= fixedHigh)
+            span = Span{low * Step(), fixedHigh * Step() + extent};
+        const std::int64_t scrolledLow = std::max<std::int64_t>(low, first);
+        if (scrolledLow <= high) {
+            span.begin = std::min(span.begin, FixedBoundary() + (scrolledLow - first) * Step());
+            span.end = std::max(span.end, FixedBoundary() + (high - first) * Step() + extent);
+        }
+        span.end = std::min(span.end, client);
+        return span;
+    }
+
+    // Where the cell at index starts or would start, cells scrolled out taken as starting where the
+    // scrollable ones do: the stretch from there on is all that a change from index onward moves.
+    std::int64_t From(int index) const
+    {
+        if (index < fixed)
+            return std::max<std::int64_t>(index, 0) * Step();
+        if (index < first)
+            return FixedBoundary();
+        return FixedBoundary() + static_cast<std::int64_t>(index - first) * Step();
+    }
+
+    // Whether a cell's pixels meet the stretch from low to high.
+    bool Meets(std::int64_t start, std::int64_t low, std::int64_t high) const
+    {
+        return start < high && start + extent > low;
+    }
+
     int FullyVisible() const
     {
         const std::int64_t available = count - first;
@@ -74,6 +119,18 @@ struct Axis {
         return static_cast<int>(std::min<std::int64_t>((space - extent) / Step() + 1, available));
     }
 };
+
+// Which way a drag at the position asks the axis to scroll: back (-1) when it is over the fixed
+// cells or before them and the axis is scrolled on, on (1) when it is past the client area and the
+// axis can scroll further, else not (0).
+int ScrollDirection(const Axis& axis, std::int64_t position)
+{
+    if (position < std::min(axis.FixedBoundary(), axis.client) && axis.first > axis.fixed)
+        return -1;
+    if (position >= axis.client && axis.first < axis.MaxFirst())
+        return 1;
+    return 0;
+}
 
 int Clamp(int value, int low, int high)
 {
@@ -92,26 +149,34 @@ TCustomGrid::TCustomGrid(TComponent* AOwner) : TCustomControl(AOwner)
     SetTabStop(true);
 }
 
-TCustomGrid::~TCustomGrid() = default;
+TCustomGrid::~TCustomGrid()
+{
+    // The window forgets the grid as it goes, which it must do while the grid is still whole.
+    DestroyHandle();
+}
 
 void TCustomGrid::SetColCount(int Value)
 {
     Value = std::max(Value, 1);
+    const TPositions before = Positions();
+    const int oldCount = colCount_;
     if (fixedCols_ >= Value)
         fixedCols_ = Value - 1;
     colCount_ = Value;
     KeepPositionsInRange();
-    Invalidate();
+    InvalidateCountChange(before, true, oldCount);
 }
 
 void TCustomGrid::SetRowCount(int Value)
 {
     Value = std::max(Value, 1);
+    const TPositions before = Positions();
+    const int oldCount = rowCount_;
     if (fixedRows_ >= Value)
         fixedRows_ = Value - 1;
     rowCount_ = Value;
     KeepPositionsInRange();
-    Invalidate();
+    InvalidateCountChange(before, false, oldCount);
 }
 
 void TCustomGrid::SetFixedCols(int Value)
@@ -197,9 +262,11 @@ void TCustomGrid::SetSelection(const TGridRect& Value)
 {
     if (!IsScrollableCell(Value.Left, Value.Top) || !IsScrollableCell(Value.Right, Value.Bottom))
         throw EInvalidGridOperation(kIndexOutOfRange);
+    InvalidateSelection();
     anchor_ = {Value.Left, Value.Top};
     current_ = {Value.Right, Value.Bottom};
-    Invalidate();
+    InvalidateSelection();
+    NotifyWindow();
 }
 
 
@@ -231,14 +298,47 @@ Axis VerticalAxis(const TCustomGrid& grid)
 
 void TCustomGrid::SetLeftCol(int Value)
 {
-    leftCol_ = Clamp(Value, fixedCols_, MaxLeftCol());
-    Invalidate();
+    ScrollTo(Clamp(Value, fixedCols_, MaxLeftCol()), topRow_);
+    NotifyWindow();
 }
 
 void TCustomGrid::SetTopRow(int Value)
 {
-    topRow_ = Clamp(Value, fixedRows_, MaxTopRow());
-    Invalidate();
+    ScrollTo(leftCol_, Clamp(Value, fixedRows_, MaxTopRow()));
+    NotifyWindow();
+}
+
+void TCustomGrid::ScrollTo(int ALeft, int ATop)
+{
+    const Axis horizontal = HorizontalAxis(*this);
+    const Axis vertical = VerticalAxis(*this);
+    const int oldLeft = leftCol_;
+    const int oldTop = topRow_;
+    leftCol_ = ALeft;
+    topRow_ = ATop;
+    if (!window_)
+        return;
+    // Below the fixed rows everything moves with the rows, the fixed columns' cells too, and right
+    // of the fixed columns everything moves with the columns. A move as far as the area is tall
+    // (wide) keeps nothing in view.
+    const auto scroll = [&](const Axis& axis, int from, int to, bool rows) {
+        if (from == to)
+            return;
+        const std::int64_t boundary = std::min(axis.FixedBoundary(), axis.client);
+        const TRect area = rows ? TRect{0, static_cast<int>(boundary), ClientWidth(), ClientHeight()}
+                                : TRect{static_cast<int>(boundary), 0, ClientWidth(), ClientHeight()};
+        if (area.IsEmpty())
+            return;
+        const std::int64_t distance = (static_cast<std::int64_t>(from) - to) * axis.Step();
+        if (distance == 0 || std::abs(distance) >= axis.client - boundary) {
+            window_->InvalidateArea(area);
+            return;
+        }
+        const int shift = static_cast<int>(distance);
+        window_->ScrollArea(area, rows ? 0 : shift, rows ? shift : 0);
+    };
+    scroll(vertical, oldTop, ATop, true);
+    scroll(horizontal, oldLeft, ALeft, false);
 }
 
 int TCustomGrid::MaxLeftCol() const
@@ -290,6 +390,9 @@ void TCustomGrid::Paint()
     TCanvas& canvas = *Canvas();
     const TGridRect selection = Selection();
     const bool focused = Focused();
+    const TRect clip = canvas.ClipRect();
+    if (clip.IsEmpty())
+        return;
 
     // Fixed cells first in each direction, then the scrollable ones from the scroll position, until
     // the client area ends; the loops never look at a cell that does not show.
@@ -301,6 +404,18 @@ void TCustomGrid::Paint()
         for (int index = axis.first; index < axis.count && axis.Shows(index); ++index)
             visit(index);
     };
+    // Only the cells that meet the clip rectangle are painted: a repaint of one cell asks for one.
+    auto shownWithin = [&](const Axis& axis, std::int64_t low, std::int64_t high) {
+        std::vector<int> indices;
+        forEachShown(axis, [&](int index) {
+            if (axis.Meets(axis.Start(index), low, high))
+                indices.push_back(index);
+        });
+        return indices;
+    };
+    const std::vector<int> columns = shownWithin(horizontal, clip.Left, clip.Right);
+    const std::vector<int> rows = shownWithin(vertical, clip.Top, clip.Bottom);
+    const auto meetsClip = [&](const TRect& rect) { return canvas.RectVisible(rect); };
 
     // Where the cells end, so the lines and the empty area beyond them can be painted after.
     std::int64_t cellsRight = 0;
@@ -308,12 +423,14 @@ void TCustomGrid::Paint()
     forEachShown(horizontal, [&](int col) { cellsRight = horizontal.Start(col) + horizontal.Step(); });
     forEachShown(vertical, [&](int row) { cellsBottom = vertical.Start(row) + vertical.Step(); });
 
-    forEachShown(vertical, [&](int row) {
+    for (const int row : rows) {
         const std::int64_t top = vertical.Start(row);
-        forEachShown(horizontal, [&](int col) {
+        for (const int col : columns) {
             const std::int64_t left = horizontal.Start(col);
             const TRect rect{static_cast<int>(left), static_cast<int>(top), SaturatedEnd(left, horizontal.extent),
                              SaturatedEnd(top, vertical.extent)};
+            if (!meetsClip(rect))
+                continue;
             TGridDrawState state;
             const bool fixed = col < fixedCols_ || row < fixedRows_;
             const bool current = col == current_.X && row == current_.Y;
@@ -326,7 +443,7 @@ void TCustomGrid::Paint()
                     state << gdFocused;
             }
             if (!fixed && current && editorMode_)
-                return;
+                continue;
             if (defaultDrawing_) {
                 canvas.Brush()->SetColor(fixed ? fixedColor_ : Color());
                 canvas.Font()->Assign(Font());
@@ -334,15 +451,15 @@ void TCustomGrid::Paint()
             }
             DrawCell(col, row, rect, state);
             if (!defaultDrawing_)
-                return;
+                continue;
             if (fixed) {
                 TRect frame = rect;
                 Frame3D(canvas, frame, clBtnHighlight, clBtnShadow, 1);
             } else if (state.Contains(gdFocused) && !options_.Contains(goRowSelect)) {
                 canvas.DrawFocusRect(rect);
             }
-        });
-    });
+        }
+    }
 
     // The lines in the gaps after each cell, dark among the fixed cells, light among the rest.
     const int clientRight = ClientWidth();
@@ -358,8 +475,11 @@ void TCustomGrid::Paint()
             const std::int64_t x = horizontal.Start(col) + horizontal.extent;
             if (x >= clientRight)
                 return;
+            const TRect line{static_cast<int>(x), 0, SaturatedEnd(x, horizontal.line), lastBottom};
+            if (!meetsClip(line))
+                return;
             canvas.Brush()->SetColor(lineColor(fixedLine));
-            canvas.FillRect(TRect{static_cast<int>(x), 0, SaturatedEnd(x, horizontal.line), lastBottom});
+            canvas.FillRect(line);
         });
     }
     if (vertical.line > 0) {
@@ -370,15 +490,23 @@ void TCustomGrid::Paint()
             const std::int64_t y = vertical.Start(row) + vertical.extent;
             if (y >= clientBottom)
                 return;
+            const TRect line{0, static_cast<int>(y), lastRight, SaturatedEnd(y, vertical.line)};
+            if (!meetsClip(line))
+                return;
             canvas.Brush()->SetColor(lineColor(fixedLine));
-            canvas.FillRect(TRect{0, static_cast<int>(y), lastRight, SaturatedEnd(y, vertical.line)});
+            canvas.FillRect(line);
         });
     }
-    canvas.Brush()->SetColor(Color());
-    if (lastRight < clientRight)
-        canvas.FillRect(TRect{lastRight, 0, clientRight, clientBottom});
-    if (lastBottom < clientBottom)
-        canvas.FillRect(TRect{0, lastBottom, lastRight, clientBottom});
+    const TRect beyondRight{lastRight, 0, clientRight, clientBottom};
+    const TRect beyondBottom{0, lastBottom, lastRight, clientBottom};
+    if (lastRight < clientRight && meetsClip(beyondRight)) {
+        canvas.Brush()->SetColor(Color());
+        canvas.FillRect(beyondRight);
+    }
+    if (lastBottom < clientBottom && meetsClip(beyondBottom)) {
+        canvas.Brush()->SetColor(Color());
+        canvas.FillRect(beyondBottom);
+    }
 }
 
 void TCustomGrid::ShowEditor()
@@ -392,7 +520,8 @@ void TCustomGrid::ShowEditorWithText(const AnsiString& Text)
         return;
     editorStartText_ = Text;
     editorMode_ = true;
-    Invalidate();
+    InvalidateCell(current_.X, current_.Y);
+    NotifyWindow();
 }
 
 void TCustomGrid::HideEditor()
@@ -400,7 +529,8 @@ void TCustomGrid::HideEditor()
     if (!editorMode_)
         return;
     editorMode_ = false;
-    Invalidate();
+    InvalidateCell(current_.X, current_.Y);
+    NotifyWindow();
 }
 
 void TCustomGrid::CommitEditor(const AnsiString& Text)
@@ -409,7 +539,8 @@ void TCustomGrid::CommitEditor(const AnsiString& Text)
         return;
     // Closed first, so a SetEditText that raises leaves no editor open over a cell it failed on.
     editorMode_ = false;
-    Invalidate();
+    InvalidateCell(current_.X, current_.Y);
+    NotifyWindow();
     SetEditText(current_.X, current_.Y, Text);
 }
 
@@ -442,7 +573,81 @@ bool TCustomGrid::SelectCell(int, int)
     return true;
 }
 
-void TCustomGrid::InvalidateCell(int, int) {}
+void TCustomGrid::InvalidateCell(int ACol, int ARow)
+{
+    InvalidateGridRect(TGridRect{ACol, ARow, ACol, ARow});
+}
+
+void TCustomGrid::InvalidateCol(int ACol)
+{
+    InvalidateGridRect(TGridRect{ACol, 0, ACol, rowCount_ - 1});
+}
+
+void TCustomGrid::InvalidateRow(int ARow)
+{
+    InvalidateGridRect(TGridRect{0, ARow, colCount_ - 1, ARow});
+}
+
+void TCustomGrid::InvalidateGridRect(const TGridRect& ARect)
+{
+    if (!window_)
+        return;
+    const Axis::Span across = HorizontalAxis(*this).SpanOf(ARect.Left, ARect.Right);
+    const Axis::Span down = VerticalAxis(*this).SpanOf(ARect.Top, ARect.Bottom);
+    InvalidatePixels(TRect{static_cast<int>(across.begin), static_cast<int>(down.begin), static_cast<int>(across.end),
+                           static_cast<int>(down.end)});
+}
+
+void TCustomGrid::InvalidatePixels(const TRect& Area)
+{
+    if (window_ && !Area.IsEmpty())
+        window_->InvalidateArea(Area);
+}
+
+void TCustomGrid::InvalidateSelection()
+{
+    InvalidateGridRect(Selection());
+}
+
+void TCustomGrid::Invalidate()
+{
+    if (!window_) {
+        TCustomControl::Invalidate();
+        return;
+    }
+    InvalidatePixels(ClientRect());
+    window_->ModelChanged();
+}
+
+void TCustomGrid::NotifyWindow()
+{
+    if (window_)
+        window_->ModelChanged();
+}
+
+void TCustomGrid::FocusChanged()
+{
+    InvalidateSelection();
+    NotifyWindow();
+}
+
+TCustomGrid::TPositions TCustomGrid::Positions() const
+{
+    return TPositions{current_, anchor_, leftCol_, topRow_, fixedCols_, fixedRows_, editorMode_};
+}
+
+void TCustomGrid::InvalidateCountChange(const TPositions& before, bool columns, int oldCount)
+{
+    if (!(Positions() == before)) {
+        Invalidate();
+        return;
+    }
+    const int firstChanged = std::min(oldCount, columns ? colCount_ : rowCount_);
+    const Axis axis = columns ? HorizontalAxis(*this) : VerticalAxis(*this);
+    const int from = static_cast<int>(std::min(axis.From(firstChanged), axis.client));
+    InvalidatePixels(columns ? TRect{from, 0, ClientWidth(), ClientHeight()} : TRect{0, from, ClientWidth(), ClientHeight()});
+    NotifyWindow();
+}
 
 void TCustomGrid::MoveCurrent(int ACol, int ARow)
 {
@@ -451,10 +656,14 @@ void TCustomGrid::MoveCurrent(int ACol, int ARow)
     if (!SelectCell(ACol, ARow))
         return;
     HideEditor();
+    const TGridRect before = Selection();
     current_ = {ACol, ARow};
     anchor_ = current_;
     ScrollInView(current_);
-    Invalidate();
+    // Both after any scroll, which has moved the cells that were selected to where they show now.
+    InvalidateGridRect(before);
+    InvalidateSelection();
+    NotifyWindow();
 }
 
 void TCustomGrid::MoveAnchor(TGridCoord cell)
@@ -463,24 +672,30 @@ void TCustomGrid::MoveAnchor(TGridCoord cell)
         MoveCurrent(cell.X, cell.Y);
         return;
     }
+    const TGridRect before = Selection();
     anchor_ = cell;
     ScrollInView(anchor_);
-    Invalidate();
+    InvalidateGridRect(before);
+    InvalidateSelection();
+    NotifyWindow();
 }
 
 void TCustomGrid::ScrollInView(TGridCoord cell)
 {
     // Just far enough that the cell shows completely.
+    int left = leftCol_;
+    int top = topRow_;
     const int visibleCols = std::max(VisibleColCount(), 1);
-    if (cell.X < leftCol_)
-        leftCol_ = cell.X;
-    else if (std::int64_t{cell.X} >= std::int64_t{leftCol_} + visibleCols)
-        leftCol_ = cell.X - visibleCols + 1;
+    if (cell.X < left)
+        left = cell.X;
+    else if (std::int64_t{cell.X} >= std::int64_t{left} + visibleCols)
+        left = cell.X - visibleCols + 1;
     const int visibleRows = std::max(VisibleRowCount(), 1);
-    if (cell.Y < topRow_)
-        topRow_ = cell.Y;
-    else if (std::int64_t{cell.Y} >= std::int64_t{topRow_} + visibleRows)
-        topRow_ = cell.Y - visibleRows + 1;
+    if (cell.Y < top)
+        top = cell.Y;
+    else if (std::int64_t{cell.Y} >= std::int64_t{top} + visibleRows)
+        top = cell.Y - visibleRows + 1;
+    ScrollTo(left, top);
 }
 
 bool TCustomGrid::RangeSelecting() const
@@ -567,14 +782,49 @@ void TCustomGrid::PressCell(TShiftState Shift, int X, int Y)
 void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y)
 {
     if (selecting_) {
-        // Past the edges the drag keeps to the nearest cell that shows.
-        const int x = Clamp(X, 0, std::max(ClientWidth() - 1, 0));
-        const int y = Clamp(Y, 0, std::max(ClientHeight() - 1, 0));
-        const TGridCoord cell = MouseCoord(x, y);
+        const TGridCoord cell = EdgeCell(X, Y);
         if (IsScrollableCell(cell.X, cell.Y) && !(cell == anchor_))
             MoveAnchor(cell);
     }
     TCustomControl::MouseMove(Shift, X, Y);
+}
+
+TGridCoord TCustomGrid::EdgeCell(int X, int Y) const
+{
+    // Past an edge that the grid can scroll, the drag keeps to the last cell that shows completely
+    // on that side, so that only the window's steady steps scroll; elsewhere, to the nearest cell.
+    const auto edge = [](const Axis& axis, int position, int lastWhole) {
+        switch (ScrollDirection(axis, position)) {
+        case -1:
+            return axis.first;
+        case 1:
+            return std::min(lastWhole, axis.count - 1);
+        default:
+            return axis.IndexAt(std::clamp<std::int64_t>(position, 0, std::max<std::int64_t>(axis.client - 1, 0)));
+        }
+    };
+    return TGridCoord{edge(HorizontalAxis(*this), X, leftCol_ + std::max(VisibleColCount(), 1) - 1),
+                      edge(VerticalAxis(*this), Y, topRow_ + std::max(VisibleRowCount(), 1) - 1)};
+}
+
+bool TCustomGrid::BeyondCells(int X, int Y) const
+{
+    return ScrollDirection(HorizontalAxis(*this), X) != 0 || ScrollDirection(VerticalAxis(*this), Y) != 0;
+}
+
+void TCustomGrid::AutoScroll(int X, int Y)
+{
+    if (!selecting_)
+        return;
+    const int across = ScrollDirection(HorizontalAxis(*this), X);
+    const int down = ScrollDirection(VerticalAxis(*this), Y);
+    if (across == 0 && down == 0)
+        return;
+    ScrollTo(Clamp(leftCol_ + across, fixedCols_, MaxLeftCol()), Clamp(topRow_ + down, fixedRows_, MaxTopRow()));
+    const TGridCoord cell = EdgeCell(X, Y);
+    if (IsScrollableCell(cell.X, cell.Y) && !(cell == anchor_))
+        MoveAnchor(cell);
+    NotifyWindow();
 }
 
 void TCustomGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)

@@ -54,6 +54,22 @@ struct TGridRect {
     friend bool operator==(const TGridRect&, const TGridRect&) = default;
 };
 
+/// What a grid asks of its window, as the library's grid asks of its window handle: the windowing
+/// layer gives a grid one while the grid has a window. Areas are in client pixels.
+class TGridWindow {
+public:
+    virtual ~TGridWindow() = default;
+
+    /// The area is to be painted again at the next repaint.
+    virtual void InvalidateArea(const TRect& Area) = 0;
+    /// What shows in the area moves by (DX, DY) pixels, since the cells there moved that far;
+    /// what the move uncovers is invalidated.
+    virtual void ScrollArea(const TRect& Area, int DX, int DY) = 0;
+    /// The model changed in a way its window shows outside the cells: the scroll bars, the editor,
+    /// the current cell as assistive technology follows it.
+    virtual void ModelChanged() = 0;
+};
+
 class TCustomGrid : public TCustomControl {
 public:
     explicit TCustomGrid(TComponent* AOwner);
@@ -119,11 +135,27 @@ public:
     /// The cell under a client point, or {-1, -1} where there is none.
     TGridCoord MouseCoord(int X, int Y) const;
 
-    /// Calls DrawCell once for every cell that shows, fixed ones included, with its draw state (the
-    /// current cell is left to the in-place editor while it is open). With DefaultDrawing the grid
-    /// fills each cell before DrawCell and, after it, frames fixed cells raised and draws the focus
-    /// rectangle on the focused current cell; grid lines follow Options.
+    /// Calls DrawCell once for every cell that shows and meets the canvas's clip rectangle, fixed
+    /// ones included, with its draw state (the current cell is left to the in-place editor while it
+    /// is open). With DefaultDrawing the grid fills each cell before DrawCell and, after it, frames
+    /// fixed cells raised and draws the focus rectangle on the focused current cell; grid lines
+    /// follow Options.
     void Paint() override;
+
+    /// Each change of the model invalidates only the cells it changes; a change of TopRow or LeftCol
+    /// moves what shows and invalidates the cells that come into view.
+    void Invalidate() override;
+    void FocusChanged() override;
+
+    /// The window the grid shows in, or null; set and cleared by the windowing layer.
+    void SetWindow(TGridWindow* Window) { window_ = Window; }
+    /// A left-button drag is extending the selection.
+    bool Selecting() const { return selecting_; }
+    /// Whether a client point lies beyond the cells that show, in a direction the grid can scroll.
+    bool BeyondCells(int X, int Y) const;
+    /// One step of a selecting drag held beyond the cells: scrolls one row and column toward the
+    /// point, and the selection follows to the cell at that edge.
+    void AutoScroll(int X, int Y);
 
     /// The in-place editor over the current cell, with goEditing: F2 or Enter opens it with the
     /// cell's text, typing opens it with what was typed; Enter keeps the text, Escape drops it.
@@ -153,12 +185,38 @@ protected:
     virtual void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) = 0;
     virtual bool SelectCell(int ACol, int ARow);
     virtual void InvalidateCell(int ACol, int ARow);
+    void InvalidateCol(int ACol);
+    void InvalidateRow(int ARow);
+    void InvalidateGridRect(const TGridRect& ARect);
+    void InvalidateGrid() { Invalidate(); }
     virtual AnsiString GetEditText(int ACol, int ARow);
     virtual void SetEditText(int ACol, int ARow, const AnsiString& Value);
     std::unique_ptr<TWidgetHandle> CreateHandle() override;
 
 private:
+    /// What decides which cells show and how each looks, besides counts and texts.
+    struct TPositions {
+        TGridCoord current;
+        TGridCoord anchor;
+        int leftCol = 0;
+        int topRow = 0;
+        int fixedCols = 0;
+        int fixedRows = 0;
+        bool editorMode = false;
+        friend bool operator==(const TPositions&, const TPositions&) = default;
+    };
+    TPositions Positions() const;
+    /// After a count changed from oldCount: the cells from the first one added or removed onward,
+    /// or all of them when the change moved the scroll position or the selection.
+    void InvalidateCountChange(const TPositions& before, bool columns, int oldCount);
+    void InvalidatePixels(const TRect& Area);
+    void InvalidateSelection();
+    void NotifyWindow();
+    /// Sets the scroll position, moving what shows rather than painting it again.
+    void ScrollTo(int ALeft, int ATop);
     void MoveCurrent(int ACol, int ARow);
+    /// The cell a selecting drag at a client point reaches.
+    TGridCoord EdgeCell(int X, int Y) const;
     /// A left press on a cell: moves the current cell there, or with Shift the selection's end.
     void PressCell(TShiftState Shift, int X, int Y);
     void MoveAnchor(TGridCoord cell);
@@ -187,6 +245,7 @@ private:
     bool selecting_ = false;  ///< A left-button drag is extending the selection.
     bool editorMode_ = false;
     AnsiString editorStartText_;
+    TGridWindow* window_ = nullptr;
 };
 
 using TDrawCellEvent = Closure<void(TObject* Sender, int ACol, int ARow, const TRect& Rect, TGridDrawState State)>;

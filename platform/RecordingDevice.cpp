@@ -87,3 +87,8 @@ int TRecordingDevice::LineHeight(const TFontData& font)
     const int height = AbsoluteHeight(font);
     return height > std::numeric_limits<int>::max() - 2 ? std::numeric_limits<int>::max() : height + 2;
 }
+
+TRect TRecordingDevice::ClipRect() const
+{
+    return clipped_ ? clip_ : TCanvasDevice::ClipRect();
+}

@@ -33,6 +33,9 @@ public:
                   const TBrushData& brush) override;
     TSize TextExtent(std::string_view text, const TFontData& font) override;
     void DrawFocusRect(const TRect& rect) override;
+    /// Unclipped until a test sets a clip rectangle, as a repaint of part of a window would.
+    TRect ClipRect() const override;
+    void SetClipRect(const TRect& rect) { clip_ = rect; clipped_ = true; }
 
     const std::vector<TRecordedCall>& Calls() const { return calls_; }
     /// The calls that put something on the surface, leaving out measurements.
@@ -44,4 +47,6 @@ public:
 
 private:
     std::vector<TRecordedCall> calls_;
+    TRect clip_;
+    bool clipped_ = false;
 };

@@ -3,18 +3,35 @@
 #include "qt/EventBridge.h"
 #include "qt/GridAccessible.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace {
 
 QRect ToQRect(const TRect& rect)
 {
+    if (rect.IsEmpty())
+        return QRect();
     return QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1));
+}
+
+TRect FromQRect(const QRect& rect)
+{
+    return TRect{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
 }
 
 QString ToQString(const AnsiString& text)
@@ -27,6 +44,71 @@ AnsiString FromQString(const QString& text)
     return AnsiString(text.toUtf8().toStdString());
 }
 
+// A wheel's notch, in Qt's eighths of a degree.
+constexpr int kNotch = 120;
+
+// Moves the pixels of the area by (dx, dy) within it, in the image's own pixels; what would come
+// from outside the area is left as it was.
+void MovePixels(QImage& image, const QRect& area, int dx, int dy)
+{
+    const QRect target = area & area.translated(dx, dy);
+    if (target.isEmpty())
+        return;
+    const int depth = image.depth() / 8;
+    const qsizetype stride = image.bytesPerLine();
+    uchar* bits = image.bits();
+    const auto moveRow = [&](int y) {
+        std::memmove(bits + y * stride + qsizetype{target.left()} * depth,
+                     bits + (y - dy) * stride + qsizetype{target.left() - dx} * depth,
+                     static_cast<std::size_t>(target.width()) * static_cast<std::size_t>(depth));
+    };
+    // Rows are copied away from the direction they move, so none is overwritten before it is read.
+    if (dy > 0) {
+        for (int y = target.bottom(); y >= target.top(); --y)
+            moveRow(y);
+    } else {
+        for (int y = target.top(); y <= target.bottom(); ++y)
+            moveRow(y);
+    }
+}
+
+// A scroll bar that repaints only when it looks different: a grid of a million rows scrolled by
+// one leaves the thumb where it was, and a frame need not pay for painting the bar again.
+class TGridScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void sliderChange(SliderChange change) override
+    {
+        if (change == SliderValueChange && Looks() == painted_)
+            return;
+        QScrollBar::sliderChange(change);
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        painted_ = Looks();
+        QScrollBar::paintEvent(event);
+    }
+
+private:
+    struct TLooks {
+        QRect thumb;
+        bool atMinimum = false;  // Its arrow is drawn disabled.
+        bool atMaximum = false;
+        friend bool operator==(const TLooks&, const TLooks&) = default;
+    };
+    TLooks Looks() const
+    {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return TLooks{style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
+                      value() == minimum(), value() == maximum()};
+    }
+
+    TLooks painted_;
+};
+
 class TGridHandle : public TWidgetHandle {
 public:
     TGridHandle(TCustomGrid* grid, TGridWidget* widget) : TWidgetHandle(grid), grid_(widget)
@@ -38,7 +120,7 @@ public:
     void Invalidate() override
     {
         if (Widget())
-            grid_->ModelChanged();
+            grid_->Grid()->Invalidate();
     }
 
 private:
@@ -68,18 +150,39 @@ void TGridCanvasDevice::DrawFocusRect(const TRect& rect)
     widget_.Draw(rect, [&](TQtCanvasDevice& device) { device.DrawFocusRect(rect); });
 }
 
+TRect TGridCanvasDevice::ClipRect() const
+{
+    return widget_.DrawingClip();
+}
+
+bool TGridCanvasDevice::RectVisible(const TRect& rect) const
+{
+    return widget_.DrawingShows(rect);
+}
+
 TGridWidget::TGridWidget(TCustomGrid* grid, QWidget* parent)
     : QAbstractScrollArea(parent), grid_(grid), canvasDevice_(*this), editor_(new QLineEdit(viewport()))
 {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    // A larger window keeps what it showed; only the area it gains is painted.
+    viewport()->setAttribute(Qt::WA_StaticContents);
+    setHorizontalScrollBar(new TGridScrollBar(Qt::Horizontal));
+    setVerticalScrollBar(new TGridScrollBar(Qt::Vertical));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this](int) { ScrollBarAction(Qt::Horizontal); });
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this](int) { ScrollBarAction(Qt::Vertical); });
+    autoScroll_.setInterval(AutoScrollInterval);
+    connect(&autoScroll_, &QTimer::timeout, this, [this] { AutoScrollStep(); });
     editor_->hide();
     editor_->setFrame(false);
     editor_->installEventFilter(this);
     grid_->Canvas()->SetDevice(&canvasDevice_);
+    grid_->SetWindow(this);
     ApplyBorder();
     // Installed last, Qt asks it first: a grid's window is a table, not a bare scroll area.
     static const bool accessible = (QAccessible::installFactory(GridAccessibleFactory), true);
@@ -94,16 +197,47 @@ void TGridWidget::ApplyBorder()
 
 TGridWidget::~TGridWidget()
 {
+    grid_->SetWindow(nullptr);
     if (grid_->Canvas()->Device() == &canvasDevice_)
         grid_->Canvas()->SetDevice(nullptr);
 }
 
+void TGridWidget::InvalidateArea(const TRect& Area)
+{
+    const QRect area = ToQRect(Area) & viewport()->rect();
+    if (area.isEmpty())
+        return;
+    invalid_ += area;
+    shown_ -= area;
+    viewport()->update(area);
+}
+
+void TGridWidget::ScrollArea(const TRect& Area, int DX, int DY)
+{
+    const QRect area = ToQRect(Area) & viewport()->rect();
+    if (area.isEmpty())
+        return;
+    const qreal ratio = image_.devicePixelRatio();
+    const int scale = static_cast<int>(ratio);
+    // Pixels move only where a client pixel is a whole number of the image's pixels.
+    if (image_.isNull() || scale != ratio || image_.size() != viewport()->size() * scale) {
+        InvalidateArea(Area);
+        return;
+    }
+    MovePixels(image_, QRect(area.topLeft() * scale, area.size() * scale), DX * scale, DY * scale);
+    const QRect moved = area & area.translated(DX, DY);
+    const QRegion invalidInside = (invalid_ & area).translated(DX, DY) & area;
+    invalid_ = (invalid_ - area) + invalidInside + (QRegion(area) - moved);
+    shown_ = (shown_ - area) + (QRegion(moved) - invalid_);
+    // The window's own pixels move too where the window system can, and only what came into view
+    // is copied; where it cannot, the whole area is, from the moved image.
+    viewport()->scroll(DX, DY, area);
+}
+
 void TGridWidget::ModelChanged()
 {
-    stale_ = true;
     SyncScrollBars();
     SyncEditor();
-    viewport()->update();
     if (TGridAccessible* table = TGridAccessible::Existing(this))
         table->NoteCurrentCell();
 }
@@ -121,14 +255,30 @@ void TGridWidget::Draw(const TRect& area, const std::function<void(TQtCanvasDevi
     device_.SetPainter(&painter);
     step(device_);
     device_.SetPainter(nullptr);
-    viewport()->update(ToQRect(area).intersected(viewport()->rect()));
+    const QRect drawn = ToQRect(area) & viewport()->rect();
+    if (drawn.isEmpty())
+        return;
+    shown_ += drawn;
+    invalid_ -= drawn;
+    viewport()->update(drawn);
+}
+
+TRect TGridWidget::DrawingClip() const
+{
+    return FromQRect(rendering_ ? rendered_.boundingRect() : viewport()->rect());
+}
+
+bool TGridWidget::DrawingShows(const TRect& rect) const
+{
+    const QRect area = ToQRect(rect);
+    return rendering_ ? rendered_.intersects(area) : viewport()->rect().intersects(area);
 }
 
 bool TGridWidget::viewportEvent(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Paint:
-        PaintViewport(static_cast<QPaintEvent*>(event)->rect());
+        PaintViewport(static_cast<QPaintEvent*>(event)->region());
         return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -139,15 +289,42 @@ bool TGridWidget::viewportEvent(QEvent* event)
         else
             Qtevents::MouseDoubleClick(grid_, static_cast<QMouseEvent*>(event));
         return true;
-    case QEvent::MouseMove:
-        Qtevents::MouseMove(grid_, static_cast<QMouseEvent*>(event));
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        Qtevents::MouseMove(grid_, mouse);
+        FollowPointer(mouse->position().toPoint());
         return true;
+    }
     case QEvent::MouseButtonRelease:
         Qtevents::MouseRelease(grid_, static_cast<QMouseEvent*>(event));
+        if (!grid_->Selecting())
+            autoScroll_.stop();
         return true;
     default:
         return QAbstractScrollArea::viewportEvent(event);
     }
+}
+
+void TGridWidget::FollowPointer(const QPoint& position)
+{
+    pointer_ = position;
+    if (grid_->Selecting() && grid_->BeyondCells(position.x(), position.y())) {
+        if (!autoScroll_.isActive())
+            autoScroll_.start();
+    } else {
+        autoScroll_.stop();
+    }
+}
+
+void TGridWidget::AutoScrollStep()
+{
+    if (!grid_->Selecting()) {
+        autoScroll_.stop();
+        return;
+    }
+    Qtbridge::Deliver([&] { grid_->AutoScroll(pointer_.x(), pointer_.y()); });
+    if (!grid_->BeyondCells(pointer_.x(), pointer_.y()))
+        autoScroll_.stop();
 }
 
 void TGridWidget::keyPressEvent(QKeyEvent* event)
@@ -164,8 +341,79 @@ void TGridWidget::keyPressEvent(QKeyEvent* event)
     QAbstractScrollArea::keyPressEvent(event);
 }
 
+void TGridWidget::wheelEvent(QWheelEvent* event)
+{
+    // A wheel turned with Shift, or tilted sideways, scrolls the columns.
+    QPoint delta = event->angleDelta();
+    if ((event->modifiers() & Qt::ShiftModifier) && delta.x() == 0)
+        delta = QPoint(delta.y(), 0);
+    wheelRemainder_ += delta;
+    const int across = wheelRemainder_.x() / kNotch;
+    const int down = wheelRemainder_.y() / kNotch;
+    wheelRemainder_ -= QPoint(across * kNotch, down * kNotch);
+    event->accept();
+    if (across == 0 && down == 0)
+        return;
+    const long long lines = QApplication::wheelScrollLines();
+    const auto moved = [&](int from, int notches) {
+        const long long to = from - static_cast<long long>(notches) * lines;
+        return static_cast<int>(std::clamp<long long>(to, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    Qtbridge::Deliver([&] {
+        if (across != 0)
+            grid_->SetLeftCol(moved(grid_->LeftCol(), across));
+        if (down != 0)
+            grid_->SetTopRow(moved(grid_->TopRow(), down));
+    });
+}
+
+void TGridWidget::ScrollBarAction(Qt::Orientation orientation)
+{
+    // The bar has moved its slider where the action takes it; the grid decides where it goes, and
+    // the bar then follows the grid.
+    QScrollBar* bar = orientation == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();
+    const int position = bar->sliderPosition();
+    Qtbridge::Deliver([&] {
+        if (orientation == Qt::Horizontal)
+            grid_->SetLeftCol(grid_->FixedCols() + position);
+        else
+            grid_->SetTopRow(grid_->FixedRows() + position);
+    });
+    SyncScrollBars();
+}
+
+void TGridWidget::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
+    WatchWindow();
+}
+
+void TGridWidget::WatchWindow()
+{
+    QWindow* shownIn = window()->windowHandle();
+    if (!shownIn || shownIn == window_)
+        return;
+    if (window_)
+        window_->removeEventFilter(this);
+    window_ = shownIn;
+    windowExposed_ = shownIn->isExposed();
+    shownIn->installEventFilter(this);
+}
+
+void TGridWidget::WindowExposed()
+{
+    const bool exposed = window_->isExposed();
+    if (exposed && !windowExposed_)
+        InvalidateArea(FromQRect(viewport()->rect()));
+    windowExposed_ = exposed;
+}
+
 bool TGridWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == window_ && event->type() == QEvent::Expose) {
+        WindowExposed();
+        return false;
+    }
     if (watched != editor_ || event->type() != QEvent::KeyPress)
         return QAbstractScrollArea::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
@@ -201,15 +449,8 @@ void TGridWidget::CommitOpenEditor()
     Qtbridge::Deliver([&] { grid_->CommitEditor(text); });
 }
 
-void TGridWidget::scrollContentsBy(int, int)
-{
-    if (syncingScrollBars_)
-        return;
-    Qtbridge::Deliver([&] {
-        grid_->SetLeftCol(grid_->FixedCols() + horizontalScrollBar()->value());
-        grid_->SetTopRow(grid_->FixedRows() + verticalScrollBar()->value());
-    });
-}
+// The bars' values follow the grid; only their actions move it.
+void TGridWidget::scrollContentsBy(int, int) {}
 
 void TGridWidget::resizeEvent(QResizeEvent* event)
 {
@@ -221,55 +462,81 @@ void TGridWidget::resizeEvent(QResizeEvent* event)
 void TGridWidget::focusInEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusInEvent(event);
-    ModelChanged();
+    Qtbridge::Deliver([&] { grid_->FocusChanged(); });
 }
 
 void TGridWidget::focusOutEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusOutEvent(event);
-    ModelChanged();
+    Qtbridge::Deliver([&] { grid_->FocusChanged(); });
 }
 
-void TGridWidget::PaintViewport(const QRect& area)
+void TGridWidget::FitImage()
 {
     const qreal ratio = viewport()->devicePixelRatioF();
     const QSize pixels = viewport()->size() * ratio;
-    if (image_.size() != pixels || image_.devicePixelRatio() != ratio) {
-        image_ = QImage(pixels, QImage::Format_RGB32);
-        image_.setDevicePixelRatio(ratio);
-        stale_ = true;
+    if (image_.size() == pixels && image_.devicePixelRatio() == ratio)
+        return;
+    QImage fitted(pixels, QImage::Format_RGB32);
+    fitted.setDevicePixelRatio(ratio);
+    // A resize leaves every cell where it was: what showed stays valid, and only the area the
+    // window gained is painted.
+    const QRect kept = image_.isNull() || image_.devicePixelRatio() != ratio
+                           ? QRect()
+                           : QRect(QPoint(0, 0), image_.deviceIndependentSize().toSize()) & viewport()->rect();
+    if (!kept.isEmpty()) {
+        QPainter painter(&fitted);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(0, 0), image_);
     }
-    if (stale_)
-        Render();
-    QPainter painter(viewport());
-    painter.drawImage(area, image_, QRectF(area.topLeft() * ratio, area.size() * ratio));
+    image_ = std::move(fitted);
+    const QRegion gained = QRegion(viewport()->rect()) - kept;
+    invalid_ = (invalid_ & viewport()->rect()) + gained;
+    shown_ = (shown_ & kept) + (QRegion(kept) - invalid_);
 }
 
-void TGridWidget::Render()
+void TGridWidget::PaintViewport(const QRegion& region)
 {
-    stale_ = false;
+    FitImage();
+    const QRegion render = region - shown_;
+    if (!render.isEmpty())
+        Render(render);
+    invalid_ -= region;
+    shown_ -= region;
+    const qreal ratio = image_.devicePixelRatio();
+    const QRect area = region.boundingRect();
+    QPainter painter(viewport());
+    painter.drawImage(area, image_, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+}
+
+void TGridWidget::Render(const QRegion& region)
+{
     if (image_.isNull())
         return;
     QPainter painter(&image_);
+    painter.setClipRegion(region);
     device_.SetPainter(&painter);
     rendering_ = true;
+    rendered_ = region;
     Qtbridge::Deliver([&] { grid_->Paint(); });
     rendering_ = false;
+    rendered_ = QRegion();
     device_.SetPainter(nullptr);
 }
 
 void TGridWidget::SyncScrollBars()
 {
-    syncingScrollBars_ = true;
+    const bool tracking = grid_->Options().Contains(goThumbTracking);
     QScrollBar* horizontal = horizontalScrollBar();
+    horizontal->setTracking(tracking);
     horizontal->setRange(0, grid_->MaxLeftCol() - grid_->FixedCols());
     horizontal->setPageStep(std::max(grid_->VisibleColCount(), 1));
     horizontal->setValue(grid_->LeftCol() - grid_->FixedCols());
     QScrollBar* vertical = verticalScrollBar();
+    vertical->setTracking(tracking);
     vertical->setRange(0, grid_->MaxTopRow() - grid_->FixedRows());
     vertical->setPageStep(std::max(grid_->VisibleRowCount(), 1));
     vertical->setValue(grid_->TopRow() - grid_->FixedRows());
-    syncingScrollBars_ = false;
 }
 
 void TGridWidget::SyncEditor()

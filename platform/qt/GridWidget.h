@@ -1,11 +1,19 @@
 #pragma once
 
-// The grid's window: a scroll area whose viewport shows an image of the grid's client area.
+// The grid's window: a scroll area whose viewport shows a backing image of the grid's client area,
+// updated as the library's grid updates its window.
 //
-// The grid renders into the image when its model changed (Invalidate), and the viewport only
-// copies the image to the screen. Drawing on the grid's canvas outside a repaint, as a component
-// does when it draws one cell at once, goes into the same image and shows straight away; it stays
-// until the grid itself repaints that area.
+// - Invalidated areas are painted again at the next paint event: the grid renders the cells that
+//   meet each area into the image, and the event copies its region to the screen. A paint event
+//   that the grid did not ask for (an exposure) renders its region too, so every cell shows its
+//   real state. A window shown again after it was hidden repaints the whole grid, as the window
+//   system would otherwise show the pixels it kept.
+// - Drawing on the grid's canvas outside a paint event, as a component does when it draws one cell
+//   at once, goes into the image and shows at the next paint event as drawn; that event does not
+//   render it again. Later paint events of that area do.
+// - A new scroll position moves the image's pixels and renders only what came into view.
+// - The grid's LeftCol and TopRow own the position: a scroll bar's action or the wheel sets the
+//   grid's, and the bars follow the grid.
 
 #include "Grids.h"
 #include "qt/QtCanvasDevice.h"
@@ -13,10 +21,15 @@
 
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <QPoint>
+#include <QPointer>
+#include <QRegion>
+#include <QTimer>
 
 #include <functional>
 
 class QLineEdit;
+class QWindow;
 class TGridWidget;
 
 // The grid canvas's device while the grid has a window.
@@ -29,18 +42,22 @@ public:
                   const TBrushData& brush) override;
     TSize TextExtent(std::string_view text, const TFontData& font) override;
     void DrawFocusRect(const TRect& rect) override;
+    TRect ClipRect() const override;
+    bool RectVisible(const TRect& rect) const override;
 
 private:
     TGridWidget& widget_;
 };
 
-class TGridWidget : public QAbstractScrollArea {
+class TGridWidget : public QAbstractScrollArea, public TGridWindow {
 public:
     TGridWidget(TCustomGrid* grid, QWidget* parent);
     ~TGridWidget() override;
 
-    // Brings scroll bars, editor and image up to date with the grid's model.
-    void ModelChanged();
+    void InvalidateArea(const TRect& Area) override;
+    void ScrollArea(const TRect& Area, int DX, int DY) override;
+    // Brings scroll bars, editor and assistive technology up to date with the grid's model.
+    void ModelChanged() override;
     // Shows the grid's frame, or none.
     void ApplyBorder();
 
@@ -48,36 +65,62 @@ public:
     // painter, then shows the area it touched.
     void Draw(const TRect& area, const std::function<void(TQtCanvasDevice&)>& step);
     TQtCanvasDevice& Device() { return device_; }
+    // What drawing on the grid's canvas can change now: the area being rendered during a repaint,
+    // the client area outside one.
+    TRect DrawingClip() const;
+    bool DrawingShows(const TRect& rect) const;
 
     QLineEdit* Editor() const { return editor_; }
     TCustomGrid* Grid() const { return grid_; }
     const QImage& Image() const { return image_; }
 
+    // How often a selecting drag held beyond the cells scrolls one more step.
+    static constexpr int AutoScrollInterval = 60;
+
 protected:
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void PaintViewport(const QRect& area);
-    void Render();
+    void PaintViewport(const QRegion& region);
+    void FitImage();
+    void Render(const QRegion& region);
+    void ScrollBarAction(Qt::Orientation orientation);
     void SyncScrollBars();
     void SyncEditor();
+    void WatchWindow();
+    void WindowExposed();
+    void FollowPointer(const QPoint& position);
+    void AutoScrollStep();
     // Keeps what the editor holds, if it is open, before the grid moves on.
     void CommitOpenEditor();
 
     TCustomGrid* grid_;
     QImage image_;
-    bool stale_ = true;
+    // Areas to render at the next paint event, and areas whose image is up to date but not yet on
+    // screen (drawn directly, or moved by a scroll); the two never overlap.
+    QRegion invalid_;
+    QRegion shown_;
     bool rendering_ = false;
-    bool syncingScrollBars_ = false;
+    QRegion rendered_;
     TQtCanvasDevice device_;
     TGridCanvasDevice canvasDevice_;
     QLineEdit* editor_;
+    // Wheel turns of less than a notch, kept until they add up to one.
+    QPoint wheelRemainder_;
+    QTimer autoScroll_;
+    QPoint pointer_;
+    // The top-level window, whose exposure after it was hidden repaints the grid: the window
+    // system shows what the window kept, and a cell drawn directly would keep its drawing.
+    QPointer<QWindow> window_;
+    bool windowExposed_ = false;
 };
 
 std::unique_ptr<TWidgetHandle> NewGridHandle(TCustomGrid* grid);

@@ -203,7 +203,10 @@ void TQtCanvasDevice::FillRect(const TRect& rect, const TBrushData& brush)
         return;
     }
     Flush();
-    // The painter's background mode is left transparent, so a hatch leaves the gaps untouched.
+    // The painter's background mode is left transparent, so a hatch leaves the gaps untouched. The
+    // pattern starts at the rectangle's corner, so a filled cell looks the same wherever it is:
+    // moved by a scroll or painted afresh there.
+    painter_->setBrushOrigin(area.topLeft());
     painter_->fillRect(area, QBrush(color, style));
 }
 
@@ -215,6 +218,7 @@ void TQtCanvasDevice::DrawFocusRect(const TRect& rect)
     // Every other pixel of a one-pixel frame, drawn with a brush so the pen the device keeps for
     // text stays as it is.
     const QBrush dots(Qt::black, Qt::Dense4Pattern);
+    painter_->setBrushOrigin(rect.Left, rect.Top);
     const long long right = rect.Right;
     const long long bottom = rect.Bottom;
     painter_->fillRect(ToQRect(rect.Left, rect.Top, right, rect.Top + 1LL), dots);
@@ -319,14 +323,21 @@ TQtCanvasDevice::TTextEntry& TQtCanvasDevice::Lookup(const TResolvedFont& font, 
 
     auto promoted = olderTexts_.extract(probe_);
     if (newerTexts_.size() >= TextCacheGenerationLimit) {
-        olderTexts_ = std::move(newerTexts_);
-        newerTexts_.clear();
+        // The older generation retires rather than being freed here: freeing thousands of laid-out
+        // texts at once would make one frame in a few slow. The maps trade places, so none of them
+        // grows its buckets again.
+        retiringTexts_.clear();
+        std::swap(retiringTexts_, olderTexts_);
+        std::swap(olderTexts_, newerTexts_);
     }
     if (promoted) {
         lastText_ = &*newerTexts_.insert(std::move(promoted)).position;
     } else {
         lastText_ = &*newerTexts_.emplace(probe_, LayOut(font, text)).first;
     }
+    // Two retired texts go for every new one, so all have gone long before the next retirement.
+    for (int freed = 0; freed < 2 && !retiringTexts_.empty(); ++freed)
+        retiringTexts_.erase(retiringTexts_.begin());
     return lastText_->second;
 }
 

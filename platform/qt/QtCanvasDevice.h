@@ -23,12 +23,13 @@
 //     text (shaping is most of the cost of a new text), in two generations of at most
 //     TextCacheGenerationLimit each: a text found in the older one moves to the newer, and when
 //     the newer fills up the older is dropped, so texts drawn every frame stay while the rest age
-//     out;
+//     out; a dropped generation is freed a few texts at each new one, not all at once;
 //   - the pen colour and font last set on the painter, so they are set only when they change;
 //   - the last solid fill, held back until the next call: a solid fill that covers it replaces
 //     it (a cell filled by the grid and then by its own look is filled once), and a text
 //     background inside it in the same colour is not filled again.
-// Text is clipped only when its ink crosses the clip rectangle.
+// Text is clipped only when its ink crosses the clip rectangle. Hatches and the focus rectangle's
+// dots start at their rectangle's corner, not the surface's, so they move with what they fill.
 //
 // The device assumes it alone sets the painter's pen and font between its calls; code that changes
 // them in between must call SetPainter again. A held-back fill reaches the painter at the next
@@ -151,6 +152,8 @@ private:
 
     TTextCache newerTexts_;
     TTextCache olderTexts_;
+    // The generation dropped last, freed a few texts at a time as new ones come.
+    TTextCache retiringTexts_;
     // The last text looked up, always in the newer generation: only a lookup moves texts between
     // generations, and every lookup ends by setting it.
     TTextCache::value_type* lastText_ = nullptr;

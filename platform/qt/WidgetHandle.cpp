@@ -19,6 +19,14 @@ namespace {
 // The window that holds the pointer capture; a window going away gives it up.
 TWidgetHandle* captured = nullptr;
 
+void FocusChanged(TControl* control)
+{
+    if (auto* windowed = dynamic_cast<TWinControl*>(control))
+        windowed->FocusChanged();
+    else
+        control->Invalidate();
+}
+
 }
 
 void SetCapture(TWidgetHandle* Window)
@@ -367,13 +375,13 @@ void TControlWidget::moveEvent(QMoveEvent* event)
 void TControlWidget::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    Qtbridge::Deliver([&] { control_->Invalidate(); });
+    Qtbridge::Deliver([&] { FocusChanged(control_); });
 }
 
 void TControlWidget::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
-    Qtbridge::Deliver([&] { control_->Invalidate(); });
+    Qtbridge::Deliver([&] { FocusChanged(control_); });
 }
 
 TPaintedWidget::TPaintedWidget(TControl* control, TCanvas* canvas, std::function<void()> paint, bool takesFocus,

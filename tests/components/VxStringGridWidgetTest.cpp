@@ -136,7 +136,8 @@ TEST_F(GridWindow, ScrollBarsFollowTheGridAndScrollIt)
     QTest::keyClick(widget, Qt::Key_End);
     EXPECT_EQ(horizontal->value(), grid->LeftCol() - grid->FixedCols());
     EXPECT_GT(grid->LeftCol(), 1);
-    horizontal->setValue(0);
+    // The bar's own actions move the grid; a value set on the bar from outside is no user's.
+    horizontal->triggerAction(QAbstractSlider::SliderToMinimum);
     EXPECT_EQ(grid->LeftCol(), 1);
 }
 

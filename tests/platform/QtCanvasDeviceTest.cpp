@@ -168,7 +168,7 @@ TEST(QtCanvasDeviceFill, HatchesDrawLinesInTheBrushColourOverTheUntouchedBackgro
         surface.Canvas().Brush()->SetStyle(c.style);
         surface.Canvas().FillRect(Rect(area.left(), area.top(), area.right() + 1, area.bottom() + 1));
 
-        // The hatch is aligned to the surface's origin, so its lines need not start at the edges.
+        // The hatch starts at the area's corner; its lines need not start at every edge.
         EXPECT_TRUE(area.contains(surface.InkBounds()));
         const int inked = surface.Count(area, ink);
         const int untouched = surface.Count(area, kUntouched);

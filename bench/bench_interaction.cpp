@@ -1,0 +1,836 @@
+// What one user interaction costs, from the input to the new frame in the window's backing store,
+// for the grid and for a QTableView doing the same, in one run.
+//
+// Each widget is a top-level window of its own with the keyboard focus, over 1,000,000 rows and 30
+// columns, scrolled to the middle row, so that any cost that grows with the size of the data or
+// the scroll position shows. Both show 20 x 32 positions of 64 x 24 pixels, each followed by a
+// one-pixel grid line: 1300 x 800 pixels of cells, inside the frame and the scroll bars both keep.
+// The grid's fixed row and column are the first of its 30 columns and 1,000,000 rows and carry
+// labels, as a spreadsheet's do; the view shows the same labels in its headers, sized to one cell
+// each, over a model of the other 999,999 x 29 cells. So both windows show the same picture, and
+// on scrolling the view repaints its vertical header as the grid repaints its fixed column; hidden
+// headers would have spared the view that work. The view draws in the grid's cell font, and with
+// word wrap and elision off, as the grid neither wraps nor elides.
+//
+// Every cell has a text of its own, its column's label and its row ("C500123"). The view's model
+// makes them on the fly. The grid keeps a text per cell in a hash map, where 30 million texts
+// would take gigabytes and a long setup, so it gets texts only for the rows the benchmarks can bring
+// into view. Scrolling goes down, as a user reading through data does, rather than back and forth
+// over rows just drawn, and so runs in cycles: down from the middle row a fixed number of steps,
+// then back to it, untimed. A cycle brings so many new texts that the grid's canvas device has
+// dropped the first ones by the time they come back, so every scrolling step shows rows as new to
+// the grid as to the view.
+//
+// One step is the input, delivered as the system would (a key press and release to the focus
+// widget, a wheel event to the viewport) or the call a program makes, then the event loop until
+// the viewport has been painted and a further pass paints nothing: the frame is in the backing
+// store. An event filter counts the viewport's paint events, and a benchmark fails when any of its
+// steps painted nothing. Before timing, one step is checked to do what it should (move, scroll,
+// change) and to change the viewport's pixels in the window's backing store; after timing, that
+// all the steps together got where they should.
+//
+// BM_MoveCurrentCell: Right, then Left, on a cell in the middle, so nothing scrolls.
+// BM_ScrollOneRow: one wheel notch down, with the wheel set to one line per notch: the grid scrolls
+// that many rows a notch, the view's scroll bar as many items.
+// BM_ScrollPage: Page Down with the current cell on the last full row, where both move it a page
+// and scroll that page, 31 rows, bringing it to the last row again. Page Up in between would move
+// it to the first row instead, from where the next Page Down scrolls a single row.
+// BM_SetCellText: a program changes one visible cell's text, alternating between two: SetCells on
+// the grid, setData with the text on the view's model, which signals that one index.
+// BM_AssignDefinition: a program changes one visible cell's look, alternating between two: the
+// grid is given one of two cell definitions, the view's model one of the same two colourings and
+// fonts, signalling that one index's colour and font.
+//
+// Reading the counters: x_table is the grid's mean wall time per step divided by the view's for the
+// same interaction, so below 1 means faster; it is taken from the view's last run in this process,
+// or, when a filter left that out, from a measurement made once, untimed, when the ratio first
+// needs it. x_set_text is BM_AssignDefinition's grid time divided by BM_SetCellText's, taken the
+// same way: giving a cell a look is meant to cost at most twice what changing its text does.
+// p50_us and p90_us are the median and the 90th percentile of the steps' times, p90_over_p50 how
+// far the slow steps reach beyond the typical one.
+
+#include "FramePercentiles.h"
+#include "VxStringGrid.h"
+#include "VxStringGridCellDefinition.h"
+#include "qt/GridWidget.h"
+#include "qt/QtCanvasDevice.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractScrollArea>
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QBackingStore>
+#include <QBrush>
+#include <QEvent>
+#include <QFont>
+#include <QHash>
+#include <QHeaderView>
+#include <QImage>
+#include <QKeyEvent>
+#include <QList>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QScrollBar>
+#include <QSize>
+#include <QString>
+#include <QTableView>
+#include <QVariant>
+#include <QWheelEvent>
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kColCount = 30;
+constexpr int kRowCount = 1'000'000;
+constexpr int kColWidth = 64;
+constexpr int kRowHeight = 24;
+constexpr int kLineWidth = 1;
+constexpr int kColStep = kColWidth + kLineWidth;
+constexpr int kRowStep = kRowHeight + kLineWidth;
+// Positions shown, the fixed row and column (the view's headers) included.
+constexpr int kShownCols = 20;
+constexpr int kShownRows = 32;
+constexpr int kCellsWidth = kShownCols * kColStep;
+constexpr int kCellsHeight = kShownRows * kRowStep;
+// The scrollable rows and columns shown, all completely: a page.
+constexpr int kPageRows = kShownRows - 1;
+constexpr int kPageCols = kShownCols - 1;
+
+// Grid coordinates throughout: the fixed row and column are 0, the view's model row and column are
+// one less.
+constexpr int kStartRow = kRowCount / 2;
+constexpr TGridCoord kMovingCell{5, kStartRow + 10};
+constexpr TGridCoord kPagingCell{5, kStartRow + kPageRows - 1};
+constexpr TGridCoord kChangedCell{3, kStartRow + 5};
+
+constexpr int kStepsPerScrollCycle = 2048;
+constexpr int kStepsPerPageCycle = 64;
+// A row coming into view brings a new text for each position across it; the device keeps at most
+// twice TextCacheGenerationLimit texts.
+static_assert(kStepsPerScrollCycle * kShownCols > 2 * static_cast<int>(TQtCanvasDevice::TextCacheGenerationLimit) &&
+                  kStepsPerPageCycle * kPageRows * kShownCols > 2 * static_cast<int>(TQtCanvasDevice::TextCacheGenerationLimit),
+              "a scrolling cycle would come back to texts the grid's device still knows");
+// The rows that have texts in the grid: up to the last row the longer cycle shows, and a screen more.
+constexpr int kTextRowEnd = kStartRow + kStepsPerScrollCycle + 2 * kShownRows;
+static_assert(kStepsPerPageCycle * kPageRows + kShownRows < kTextRowEnd - kStartRow && kTextRowEnd <= kRowCount,
+              "paging would show rows without texts in the grid");
+
+// Steps before timing, after the checked one: the first frames of a new window resolve fonts and
+// rasterise glyphs, which no step should pay for.
+constexpr int kWarmUpSteps = 4;
+// How long a step may take to paint at all before it counts as having painted nothing.
+constexpr Clock::duration kPaintDeadline = std::chrono::milliseconds(250);
+constexpr int kWheelNotch = 120;
+
+// The label of a column of data, from 1: A to Z, then AA.
+std::string ColumnLabel(int col)
+{
+    std::string label;
+    for (int index = col; index > 0; index = (index - 1) / 26)
+        label.insert(label.begin(), static_cast<char>('A' + (index - 1) % 26));
+    return label;
+}
+
+std::string CellText(int col, int row)
+{
+    if (row == 0)
+        return ColumnLabel(col);
+    if (col == 0)
+        return std::to_string(row);
+    return ColumnLabel(col) + std::to_string(row);
+}
+
+constexpr const char* kChangedText = "Changed";
+
+// The two looks a cell alternates between, for the grid a definition's default look.
+struct Look {
+    TColor Background;
+    TColor Text;
+    bool Bold;
+};
+constexpr std::array<Look, 2> kLooks{{{clCream, clNavy, true}, {clSkyBlue, clMaroon, false}}};
+
+QFont GridCellFont()
+{
+    TQtCanvasDevice device;
+    const TVXGridCellDefinition standard;
+    return device.QtFont(standard.DefaultText->Data());
+}
+
+class PaintCounter final : public QObject {
+public:
+    int Count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count_;
+        return false;
+    }
+
+private:
+    int count_ = 0;
+};
+
+// One widget in its window, at the interactions' starting place, and what the steps need of it.
+class Scene {
+public:
+    virtual ~Scene() = default;
+
+    QAbstractScrollArea& Widget() const { return *widget_; }
+    int Paints() const { return paints_.Count(); }
+
+    // Runs the event loop until the viewport has been painted, so that painting a widget puts off
+    // to the loop, or to a timer, is part of the frame, then settles; gives up at the deadline when
+    // nothing paints.
+    void Frame()
+    {
+        const int before = Paints();
+        const Clock::time_point deadline = Clock::now() + kPaintDeadline;
+        do {
+            QApplication::processEvents();
+        } while (Paints() == before && Clock::now() < deadline);
+        if (Paints() != before)
+            Settle();
+    }
+
+    // Runs the event loop until a pass paints the viewport no more: painting may post more of it.
+    void Settle()
+    {
+        int painted = 0;
+        do {
+            painted = Paints();
+            QApplication::processEvents();
+        } while (Paints() != painted);
+    }
+
+    // The viewport's pixels as the window's backing store holds them, or a null image where that
+    // store is not an image.
+    QImage ViewportPicture() const
+    {
+        QWidget* viewport = widget_->viewport();
+        QBackingStore* store = viewport->backingStore();
+        QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
+        if (device == nullptr || device->devType() != QInternal::Image)
+            return {};
+        const auto* image = static_cast<const QImage*>(device);
+        const qreal ratio = image->devicePixelRatio();
+        return image->copy(QRect(viewport->mapTo(viewport->window(), QPoint(0, 0)) * ratio, viewport->size() * ratio));
+    }
+
+    virtual bool LaidOutAsPlanned() const = 0;
+    // The first scrollable row shown.
+    virtual int TopRow() const = 0;
+    virtual TGridCoord Current() const = 0;
+    virtual void ScrollTo(int topRow) = 0;
+    virtual void MakeCurrent(TGridCoord cell) = 0;
+    // The changed cell's text: its own for 0, kChangedText for 1.
+    virtual void SetChangedCellText(int variant) = 0;
+    virtual std::string ChangedCellText() const = 0;
+    // The changed cell's look, an index into kLooks; -1 for none.
+    virtual void SetChangedCellLook(int look) = 0;
+    virtual int ChangedCellLook() const = 0;
+
+protected:
+    // Counts the viewport's paints from now on.
+    void Watch(QAbstractScrollArea& widget)
+    {
+        widget_ = &widget;
+        widget.viewport()->installEventFilter(&paints_);
+    }
+
+private:
+    PaintCounter paints_;
+    QAbstractScrollArea* widget_ = nullptr;
+};
+
+class GridScene final : public Scene {
+public:
+    GridScene()
+    {
+        for (std::size_t look = 0; look < kLooks.size(); ++look) {
+            auto definition = std::make_unique<TVXGridCellDefinition>();
+            definition->DefaultColor = kLooks[look].Background;
+            definition->DefaultText->SetColor(kLooks[look].Text);
+            if (kLooks[look].Bold)
+                definition->DefaultText->SetStyle(TFontStyles{fsBold});
+            definitions_[look] = std::move(definition);
+        }
+        texts_ = {AnsiString(CellText(kChangedCell.X, kChangedCell.Y)), AnsiString(kChangedText)};
+
+        grid_ = std::make_unique<VEvEvozevUduv>(nullptr);
+        VEvEvozevUduv& grid = *grid_;
+        grid.SetColCount(kColCount);
+        grid.SetRowCount(kRowCount);
+        for (int col = 1; col < kColCount; ++col)
+            grid.SetCells(col, 0, AnsiString(CellText(col, 0)));
+        for (int row = kStartRow; row < kTextRowEnd; ++row)
+            for (int col = 0; col < kColCount; ++col)
+                grid.SetCells(col, row, AnsiString(CellText(col, row)));
+
+        grid.SetBounds(0, 0, kCellsWidth, kCellsHeight);
+        grid.Show();
+        widget_ = static_cast<TGridWidget*>(grid.Handle()->Widget());
+        Watch(*widget_);
+        QApplication::processEvents();
+        // The bounds hold the frame and the scroll bars too: grown by what they take, they leave
+        // the cells the planned area.
+        const QSize cells = widget_->viewport()->size();
+        grid.SetBounds(0, 0, 2 * kCellsWidth - cells.width(), 2 * kCellsHeight - cells.height());
+        QApplication::setActiveWindow(widget_);
+        grid.SetFocus();
+        grid.SetTopRow(kStartRow);
+        Settle();
+    }
+
+    bool LaidOutAsPlanned() const override
+    {
+        const VEvEvozevUduv& grid = *grid_;
+        const TRect last = grid.CellRect(grid.LeftCol() + kPageCols - 1, grid.TopRow() + kPageRows - 1);
+        return widget_->viewport()->size() == QSize(kCellsWidth, kCellsHeight) &&
+               grid.VisibleColCount() == kPageCols && grid.VisibleRowCount() == kPageRows &&
+               last == TRect{kCellsWidth - kColStep, kCellsHeight - kRowStep, kCellsWidth - kLineWidth,
+                             kCellsHeight - kLineWidth};
+    }
+
+    int TopRow() const override { return grid_->TopRow(); }
+    TGridCoord Current() const override { return TGridCoord{grid_->Col(), grid_->Row()}; }
+    void ScrollTo(int topRow) override { grid_->SetTopRow(topRow); }
+
+    void MakeCurrent(TGridCoord cell) override
+    {
+        // The row first: the column alone would move to the old row, scrolling to it.
+        grid_->SetRow(cell.Y);
+        grid_->SetCol(cell.X);
+    }
+
+    void SetChangedCellText(int variant) override
+    {
+        grid_->SetCells(kChangedCell.X, kChangedCell.Y, texts_[static_cast<std::size_t>(variant)]);
+    }
+
+    std::string ChangedCellText() const override
+    {
+        const AnsiString text = grid_->Cells(kChangedCell.X, kChangedCell.Y);
+        return std::string(text.c_str(), static_cast<std::size_t>(text.Length()));
+    }
+
+    void SetChangedCellLook(int look) override
+    {
+        grid_->AssignCellDefinition(kChangedCell.X, kChangedCell.Y, definitions_[static_cast<std::size_t>(look)].get());
+    }
+
+    int ChangedCellLook() const override
+    {
+        const TVXGridCellDefinition* definition = grid_->GetCellDefinition(kChangedCell.X, kChangedCell.Y);
+        for (std::size_t look = 0; look < definitions_.size(); ++look)
+            if (definition == definitions_[look].get())
+                return static_cast<int>(look);
+        return -1;
+    }
+
+private:
+    // Declared first, so they outlive the grid that borrows them.
+    std::array<std::unique_ptr<TVXGridCellDefinition>, kLooks.size()> definitions_;
+    std::array<AnsiString, 2> texts_;
+    std::unique_ptr<VEvEvozevUduv> grid_;
+    TGridWidget* widget_ = nullptr;
+};
+
+// The cells' texts made from row and column when asked; the few a benchmark changes, texts and
+// looks, in maps looked at only while they hold anything.
+class CellModel final : public QAbstractTableModel {
+public:
+    static constexpr int kLookRole = Qt::UserRole;
+
+    CellModel()
+    {
+        for (int col = 1; col < kColCount; ++col)
+            labels_.push_back(QString::fromStdString(ColumnLabel(col)));
+        const QFont font = GridCellFont();
+        for (const Look& look : kLooks) {
+            QFont lookFont = font;
+            lookFont.setBold(look.Bold);
+            looks_.push_back(Roles{QBrush(ToQColor(look.Background)), QBrush(ToQColor(look.Text)), lookFont});
+        }
+    }
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : kRowCount - 1; }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : kColCount - 1; }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            if (!changedTexts_.isEmpty()) {
+                const auto changed = changedTexts_.constFind(Key(index));
+                if (changed != changedTexts_.cend())
+                    return *changed;
+            }
+            return labels_[index.column()] + QString::number(index.row() + 1);
+        case Qt::BackgroundRole:
+        case Qt::ForegroundRole:
+        case Qt::FontRole: {
+            const int look = LookOf(index);
+            if (look < 0)
+                return {};
+            const Roles& roles = looks_[static_cast<std::size_t>(look)];
+            return role == Qt::BackgroundRole ? roles.Background : role == Qt::ForegroundRole ? roles.Foreground : roles.Font;
+        }
+        case kLookRole:
+            return LookOf(index);
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return QAbstractTableModel::headerData(section, orientation, role);
+        return orientation == Qt::Horizontal ? QVariant(labels_.value(section)) : QVariant(QString::number(section + 1));
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        if (!index.isValid())
+            return false;
+        if (role == Qt::EditRole) {
+            changedTexts_.insert(Key(index), value.toString());
+            emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+            return true;
+        }
+        if (role == kLookRole) {
+            changedLooks_.insert(Key(index), value.toInt());
+            emit dataChanged(index, index, {Qt::BackgroundRole, Qt::ForegroundRole, Qt::FontRole});
+            return true;
+        }
+        return false;
+    }
+
+private:
+    struct Roles {
+        QVariant Background;
+        QVariant Foreground;
+        QVariant Font;
+    };
+
+    static quint64 Key(const QModelIndex& index)
+    {
+        return (quint64(quint32(index.row())) << 32) | quint32(index.column());
+    }
+
+    int LookOf(const QModelIndex& index) const
+    {
+        if (changedLooks_.isEmpty())
+            return -1;
+        return changedLooks_.value(Key(index), -1);
+    }
+
+    QList<QString> labels_;
+    std::vector<Roles> looks_;
+    QHash<quint64, QString> changedTexts_;
+    QHash<quint64, int> changedLooks_;
+};
+
+class TableScene final : public Scene {
+public:
+    TableScene()
+    {
+        texts_ = {QString::fromStdString(CellText(kChangedCell.X, kChangedCell.Y)), QString(kChangedText)};
+        view_.setModel(&model_);
+        for (QHeaderView* header : {view_.horizontalHeader(), view_.verticalHeader()}) {
+            header->setMinimumSectionSize(1);
+            header->setSectionResizeMode(QHeaderView::Fixed);
+        }
+        // A section holds the cell and the grid line after it, as the grid's step does; a header is
+        // one section thick, as the grid's fixed row and column are.
+        view_.horizontalHeader()->setDefaultSectionSize(kColStep);
+        view_.verticalHeader()->setDefaultSectionSize(kRowStep);
+        view_.horizontalHeader()->setFixedHeight(kRowStep);
+        view_.verticalHeader()->setFixedWidth(kColStep);
+        view_.setWordWrap(false);
+        view_.setTextElideMode(Qt::ElideNone);
+        view_.setFont(GridCellFont());
+        view_.resize(kCellsWidth, kCellsHeight);
+        Watch(view_);
+        view_.show();
+        // Layout is deferred to the event loop, and its first pass posts more of it.
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const QSize cells = CellArea();
+        view_.resize(2 * kCellsWidth - cells.width(), 2 * kCellsHeight - cells.height());
+        QApplication::processEvents();
+        QApplication::setActiveWindow(&view_);
+        view_.setFocus();
+        ScrollTo(kStartRow);
+        Settle();
+    }
+
+    bool LaidOutAsPlanned() const override
+    {
+        const int top = view_.rowAt(0);
+        const int left = view_.columnAt(0);
+        return CellArea() == QSize(kCellsWidth, kCellsHeight) && view_.verticalHeader()->width() == kColStep &&
+               view_.horizontalHeader()->height() == kRowStep && view_.rowHeight(top) == kRowStep &&
+               view_.columnWidth(left) == kColStep &&
+               view_.rowViewportPosition(top + kPageRows - 1) == kCellsHeight - 2 * kRowStep &&
+               view_.columnViewportPosition(left + kPageCols - 1) == kCellsWidth - 2 * kColStep;
+    }
+
+    int TopRow() const override { return view_.rowAt(0) + 1; }
+
+    TGridCoord Current() const override
+    {
+        const QModelIndex current = view_.currentIndex();
+        return TGridCoord{current.column() + 1, current.row() + 1};
+    }
+
+    void ScrollTo(int topRow) override { view_.verticalScrollBar()->setValue(topRow - 1); }
+    void MakeCurrent(TGridCoord cell) override { view_.setCurrentIndex(ModelIndex(cell)); }
+
+    void SetChangedCellText(int variant) override
+    {
+        model_.setData(ModelIndex(kChangedCell), texts_[static_cast<std::size_t>(variant)], Qt::EditRole);
+    }
+
+    std::string ChangedCellText() const override
+    {
+        return ModelIndex(kChangedCell).data(Qt::DisplayRole).toString().toStdString();
+    }
+
+    void SetChangedCellLook(int look) override { model_.setData(ModelIndex(kChangedCell), look, CellModel::kLookRole); }
+    int ChangedCellLook() const override { return ModelIndex(kChangedCell).data(CellModel::kLookRole).toInt(); }
+
+private:
+    QModelIndex ModelIndex(TGridCoord cell) const { return model_.index(cell.Y - 1, cell.X - 1); }
+
+    // The viewport with the headers beside and above it.
+    QSize CellArea() const
+    {
+        return view_.viewport()->size() + QSize(view_.verticalHeader()->width(), view_.horizontalHeader()->height());
+    }
+
+    std::array<QVariant, 2> texts_;
+    // Declared before the view, so it outlives the view that shows it.
+    CellModel model_;
+    QTableView view_;
+};
+
+enum class Peer { Grid, Table };
+enum class Interaction { MoveCurrentCell, ScrollOneRow, ScrollPage, SetCellText, AssignDefinition };
+constexpr std::size_t kInteractions = 5;
+
+std::unique_ptr<Scene> NewScene(Peer peer)
+{
+    if (peer == Peer::Grid)
+        return std::make_unique<GridScene>();
+    return std::make_unique<TableScene>();
+}
+
+void PressKey(Qt::Key key)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr)
+        return;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+void TurnWheelDown(QAbstractScrollArea& widget)
+{
+    QWidget* viewport = widget.viewport();
+    const QPointF at = QRectF(viewport->rect()).center();
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -kWheelNotch), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+}
+
+// One line per wheel notch while it lives: the grid scrolls a row per line, the view's scroll bar
+// an item.
+class OneLinePerNotch {
+public:
+    OneLinePerNotch() : previous_(QApplication::wheelScrollLines()) { QApplication::setWheelScrollLines(1); }
+    ~OneLinePerNotch() { QApplication::setWheelScrollLines(previous_); }
+    OneLinePerNotch(const OneLinePerNotch&) = delete;
+    OneLinePerNotch& operator=(const OneLinePerNotch&) = delete;
+
+private:
+    int previous_;
+};
+
+// Plays one interaction on a scene, step by step, each step timed from the input to the frame.
+class Player {
+public:
+    Player(Scene& scene, Interaction interaction) : scene_(scene), interaction_(interaction) {}
+
+    // Brings the scene to the starting place, checks that one step does what it should and warms up;
+    // says what went wrong, or nothing.
+    std::string Start()
+    {
+        Arrange();
+        if (QApplication::focusWidget() != &scene_.Widget())
+            return "the widget does not have the keyboard focus";
+        const TGridCoord start = StartCell();
+        if (scene_.TopRow() != kStartRow || scene_.Current() != start)
+            return "the widget is not at the starting row and cell";
+        const QImage before = scene_.ViewportPicture();
+        if (before.isNull())
+            return "the window's backing store is not an image that can be read";
+        const int paints = scene_.Paints();
+        Input();
+        scene_.Frame();
+        if (scene_.Paints() == paints)
+            return "the interaction painted nothing into the viewport";
+        if (scene_.ViewportPicture() == before)
+            return "the interaction left the viewport's pixels in the backing store as they were";
+        if (std::string wrong = CheckPlace(); !wrong.empty())
+            return wrong;
+        for (int warmUp = 0; warmUp < kWarmUpSteps; ++warmUp) {
+            Input();
+            scene_.Frame();
+        }
+        return {};
+    }
+
+    // Scrolling goes back to the start after a cycle; not a step, so not to be timed.
+    bool ReturnDue() const
+    {
+        const int cycle = interaction_ == Interaction::ScrollOneRow ? kStepsPerScrollCycle
+                          : interaction_ == Interaction::ScrollPage ? kStepsPerPageCycle
+                                                                    : 0;
+        return cycle > 0 && step_ % cycle == 0;
+    }
+    void Return() { Arrange(); }
+
+    void Reserve(std::size_t steps) { stepSeconds_.reserve(steps); }
+
+    void Step()
+    {
+        const int paints = scene_.Paints();
+        const Clock::time_point start = Clock::now();
+        Input();
+        scene_.Frame();
+        const Clock::time_point end = Clock::now();
+        stepSeconds_.push_back(std::chrono::duration<double>(end - start).count());
+        totalSeconds_ += stepSeconds_.back();
+        if (scene_.Paints() == paints)
+            ++unpainted_;
+    }
+
+    std::size_t Steps() const { return stepSeconds_.size(); }
+    double TotalSeconds() const { return totalSeconds_; }
+    double SecondsPerStep() const { return Steps() == 0 ? 0.0 : totalSeconds_ / static_cast<double>(Steps()); }
+    const std::vector<double>& StepSeconds() const { return stepSeconds_; }
+    int Unpainted() const { return unpainted_; }
+
+    // Where the steps so far should have brought the scene: each must have done its part, or the
+    // times are not those of the interaction.
+    std::string CheckPlace() const
+    {
+        const TGridCoord start = StartCell();
+        const bool odd = step_ % 2 == 1;
+        const auto stepsIntoCycle = [this](int cycle) { return static_cast<int>((step_ - 1) % cycle) + 1; };
+        switch (interaction_) {
+        case Interaction::MoveCurrentCell:
+            if (scene_.Current() != TGridCoord{start.X + (odd ? 1 : 0), start.Y} || scene_.TopRow() != kStartRow)
+                return "Right and Left did not move the current cell a column each without scrolling";
+            break;
+        case Interaction::ScrollOneRow:
+            if (scene_.TopRow() != kStartRow + stepsIntoCycle(kStepsPerScrollCycle))
+                return "a wheel notch did not scroll one row";
+            break;
+        case Interaction::ScrollPage: {
+            const int rows = stepsIntoCycle(kStepsPerPageCycle) * kPageRows;
+            if (scene_.TopRow() != kStartRow + rows || scene_.Current() != TGridCoord{start.X, start.Y + rows})
+                return "Page Down did not move the current cell and scroll by a page of 31 rows";
+            break;
+        }
+        case Interaction::SetCellText:
+            if (scene_.ChangedCellText() != (odd ? std::string(kChangedText) : CellText(kChangedCell.X, kChangedCell.Y)))
+                return "the cell does not hold the text last given";
+            break;
+        case Interaction::AssignDefinition:
+            if (scene_.ChangedCellLook() != (odd ? 0 : 1))
+                return "the cell does not have the look last given";
+            break;
+        }
+        return {};
+    }
+
+private:
+    TGridCoord StartCell() const { return interaction_ == Interaction::ScrollPage ? kPagingCell : kMovingCell; }
+
+    void Arrange()
+    {
+        scene_.MakeCurrent(StartCell());
+        scene_.ScrollTo(kStartRow);
+        scene_.Settle();
+    }
+
+    // Alternates where an interaction goes back and forth, so each step changes what shows.
+    void Input()
+    {
+        const bool even = step_++ % 2 == 0;
+        switch (interaction_) {
+        case Interaction::MoveCurrentCell:
+            PressKey(even ? Qt::Key_Right : Qt::Key_Left);
+            break;
+        case Interaction::ScrollOneRow:
+            TurnWheelDown(scene_.Widget());
+            break;
+        case Interaction::ScrollPage:
+            PressKey(Qt::Key_PageDown);
+            break;
+        case Interaction::SetCellText:
+            scene_.SetChangedCellText(even ? 1 : 0);
+            break;
+        case Interaction::AssignDefinition:
+            scene_.SetChangedCellLook(even ? 0 : 1);
+            break;
+        }
+    }
+
+    OneLinePerNotch wheel_;
+    Scene& scene_;
+    Interaction interaction_;
+    std::int64_t step_ = 0;
+    std::vector<double> stepSeconds_;
+    double totalSeconds_ = 0;
+    int unpainted_ = 0;
+};
+
+// Seconds per step of each peer and interaction from its latest run in this process; 0 where none
+// ran yet, kFailed where one could not run.
+constexpr double kFailed = -1;
+std::array<std::array<double, kInteractions>, 2> secondsPerStep{};
+
+double& SecondsPerStep(Peer peer, Interaction interaction)
+{
+    return secondsPerStep[static_cast<std::size_t>(peer)][static_cast<std::size_t>(interaction)];
+}
+
+// For a ratio whose reference did not run as a benchmark: measured once, untimed.
+double ReferenceSecondsPerStep(Peer peer, Interaction interaction)
+{
+    double& seconds = SecondsPerStep(peer, interaction);
+    if (seconds != 0)
+        return seconds;
+    seconds = kFailed;
+    const std::unique_ptr<Scene> scene = NewScene(peer);
+    Player player(*scene, interaction);
+    if (!scene->LaidOutAsPlanned() || !player.Start().empty())
+        return seconds;
+    do {
+        if (player.ReturnDue())
+            player.Return();
+        player.Step();
+    } while (player.Steps() < 20 || player.TotalSeconds() < 0.3);
+    if (player.Unpainted() == 0 && player.CheckPlace().empty())
+        seconds = player.SecondsPerStep();
+    return seconds;
+}
+
+void Play(benchmark::State& state, Interaction interaction, Peer peer)
+{
+    // The references come first, measured now if they must be, before this benchmark's window
+    // exists to compete for the focus.
+    const double tableSeconds = peer == Peer::Grid ? ReferenceSecondsPerStep(Peer::Table, interaction) : 0;
+    const double setTextSeconds = peer == Peer::Grid && interaction == Interaction::AssignDefinition
+                                      ? ReferenceSecondsPerStep(Peer::Grid, Interaction::SetCellText)
+                                      : 0;
+
+    double& seconds = SecondsPerStep(peer, interaction);
+    seconds = kFailed;
+    const std::unique_ptr<Scene> scene = NewScene(peer);
+    if (!scene->LaidOutAsPlanned()) {
+        state.SkipWithError("the widget does not show 20 x 32 positions of 65 x 25 pixels in 1300 x 800");
+        return;
+    }
+    Player player(*scene, interaction);
+    if (const std::string wrong = player.Start(); !wrong.empty()) {
+        state.SkipWithError(wrong.c_str());
+        return;
+    }
+    player.Reserve(static_cast<std::size_t>(state.max_iterations));
+    for (auto _ : state) {
+        if (player.ReturnDue()) {
+            state.PauseTiming();
+            player.Return();
+            state.ResumeTiming();
+        }
+        player.Step();
+    }
+    if (player.Unpainted() > 0) {
+        state.SkipWithError("a step painted nothing into the viewport");
+        return;
+    }
+    if (const std::string wrong = player.CheckPlace(); !wrong.empty()) {
+        state.SkipWithError(wrong.c_str());
+        return;
+    }
+    if (player.Steps() == 0)
+        return;
+    seconds = player.SecondsPerStep();
+    ReportFramePercentiles(state, player.StepSeconds());
+    if (tableSeconds > 0)
+        state.counters["x_table"] = seconds / tableSeconds;
+    if (setTextSeconds > 0)
+        state.counters["x_set_text"] = seconds / setTextSeconds;
+}
+
+// Each view's benchmark is registered before the grid's, so the grid's ratio comes from this run.
+void BM_MoveCurrentCell(benchmark::State& state, Peer peer)
+{
+    Play(state, Interaction::MoveCurrentCell, peer);
+}
+BENCHMARK_CAPTURE(BM_MoveCurrentCell, QTableView, Peer::Table)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MoveCurrentCell, Grid, Peer::Grid)->Unit(benchmark::kMicrosecond);
+
+void BM_ScrollOneRow(benchmark::State& state, Peer peer)
+{
+    Play(state, Interaction::ScrollOneRow, peer);
+}
+BENCHMARK_CAPTURE(BM_ScrollOneRow, QTableView, Peer::Table)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ScrollOneRow, Grid, Peer::Grid)->Unit(benchmark::kMicrosecond);
+
+void BM_ScrollPage(benchmark::State& state, Peer peer)
+{
+    Play(state, Interaction::ScrollPage, peer);
+}
+BENCHMARK_CAPTURE(BM_ScrollPage, QTableView, Peer::Table)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ScrollPage, Grid, Peer::Grid)->Unit(benchmark::kMicrosecond);
+
+void BM_SetCellText(benchmark::State& state, Peer peer)
+{
+    Play(state, Interaction::SetCellText, peer);
+}
+BENCHMARK_CAPTURE(BM_SetCellText, QTableView, Peer::Table)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SetCellText, Grid, Peer::Grid)->Unit(benchmark::kMicrosecond);
+
+void BM_AssignDefinition(benchmark::State& state, Peer peer)
+{
+    Play(state, Interaction::AssignDefinition, peer);
+}
+BENCHMARK_CAPTURE(BM_AssignDefinition, QTableView, Peer::Table)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AssignDefinition, Grid, Peer::Grid)->Unit(benchmark::kMicrosecond);
+
+}
