@@ -824,7 +824,8 @@ void TCustomGrid::AutoScroll(int X, int Y)
     const TGridCoord cell = EdgeCell(X, Y);
     if (IsScrollableCell(cell.X, cell.Y) && !(cell == anchor_))
         MoveAnchor(cell);
-    NotifyWindow();
+    else
+        NotifyWindow();
 }
 
 void TCustomGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)

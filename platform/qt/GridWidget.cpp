@@ -79,9 +79,11 @@ public:
     using QScrollBar::QScrollBar;
 
 protected:
+    // A new value, range or page step that leaves the thumb and the arrows as they were needs no
+    // repaint.
     void sliderChange(SliderChange change) override
     {
-        if (change == SliderValueChange && Looks() == painted_)
+        if (change != SliderOrientationChange && Looks() == painted_)
             return;
         QScrollBar::sliderChange(change);
     }
@@ -117,11 +119,6 @@ public:
     }
 
     QWidget* ClientWidget() const override { return Widget() ? grid_->viewport() : nullptr; }
-    void Invalidate() override
-    {
-        if (Widget())
-            grid_->Grid()->Invalidate();
-    }
 
 private:
     TGridWidget* grid_;
@@ -370,7 +367,7 @@ void TGridWidget::wheelEvent(QWheelEvent* event)
 void TGridWidget::ScrollBarAction(Qt::Orientation orientation)
 {
     // The bar has moved its slider where the action takes it; the grid decides where it goes, and
-    // the bar then follows the grid.
+    // the bar then follows the grid, as after any change of its model.
     QScrollBar* bar = orientation == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();
     const int position = bar->sliderPosition();
     Qtbridge::Deliver([&] {
@@ -379,7 +376,6 @@ void TGridWidget::ScrollBarAction(Qt::Orientation orientation)
         else
             grid_->SetTopRow(grid_->FixedRows() + position);
     });
-    SyncScrollBars();
 }
 
 void TGridWidget::showEvent(QShowEvent* event)

@@ -366,6 +366,38 @@ TEST(GridScrolling, ABarsActionScrollsItsOwnAxisOnly)
     EXPECT_TRUE(ShowsItsRealState(window));
 }
 
+// Counts the paint events a widget gets.
+class TPaintCounter : public QObject {
+public:
+    explicit TPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+TEST(GridScrolling, ABarRepaintsOnlyWhenItLooksDifferent)
+{
+    RepaintWindow window;
+    window.grid->SetRowCount(1'000'000);
+    window.grid->SetTopRow(2);
+    window.grid->SetRow(5);
+    window.Settle();
+    const TPaintCounter counter(window.widget->verticalScrollBar());
+    window.grid->SetTopRow(3);
+    QTest::keyClick(window.widget, Qt::Key_Right);
+    window.Settle();
+    EXPECT_EQ(counter.paints, 0) << "a row of a million moves no pixel of the thumb, a new current cell none";
+    window.grid->SetTopRow(window.grid->MaxTopRow());
+    window.Settle();
+    EXPECT_GT(counter.paints, 0) << "the thumb went to the end";
+}
+
 TEST(GridScrolling, TheThumbScrollsWhenReleasedUnlessTrackingIsOn)
 {
     for (const bool tracking : {false, true}) {

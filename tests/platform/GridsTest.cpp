@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -494,6 +495,121 @@ TEST_F(GridDecoration, TheOpenEditorCoversTheCurrentCell)
     grid.SetOptions(grid.Options() >> goEditing);
     grid.ShowEditor();
     EXPECT_FALSE(grid.EditorMode()) << "no editor without goEditing";
+}
+
+}
+
+namespace {
+
+// A window that notes what the grid asks of it.
+class TNotingWindow : public TGridWindow {
+public:
+    struct TScroll {
+        TRect area;
+        int dx;
+        int dy;
+        friend bool operator==(const TScroll&, const TScroll&) = default;
+    };
+
+    void InvalidateArea(const TRect& Area) override { invalidated.push_back(Area); }
+    void ScrollArea(const TRect& Area, int DX, int DY) override { scrolled.push_back({Area, DX, DY}); }
+    void ModelChanged() override { ++changes; }
+    void Clear()
+    {
+        invalidated.clear();
+        scrolled.clear();
+        changes = 0;
+    }
+
+    std::vector<TRect> invalidated;
+    std::vector<TScroll> scrolled;
+    int changes = 0;
+};
+
+class TInvalidatingGrid : public TStringGrid {
+public:
+    using TStringGrid::TStringGrid;
+    using TStringGrid::InvalidateCell;
+    using TStringGrid::InvalidateCol;
+    using TStringGrid::InvalidateGridRect;
+    using TStringGrid::InvalidateRow;
+};
+
+// A 10 x 10 grid in 200 x 100 pixels, as PaintedGrid's: columns 0-2 and rows 0-3 show whole,
+// column 3 cut at the right edge.
+class GridWindowRequests : public ::testing::Test {
+protected:
+    GridWindowRequests()
+    {
+        grid.SetBounds(0, 0, 200, 100);
+        grid.SetColCount(10);
+        grid.SetRowCount(10);
+        grid.SetWindow(&window);
+        window.Clear();
+    }
+    ~GridWindowRequests() override { grid.SetWindow(nullptr); }
+
+    TNotingWindow window;
+    TInvalidatingGrid grid{nullptr};
+};
+
+TEST_F(GridWindowRequests, InvalidationCoversTheShownCellsCutAtTheClientArea)
+{
+    const struct {
+        const char* name;
+        std::function<void()> invalidate;
+        std::vector<TRect> expected;
+    } cases[] = {
+        {"a cell", [&] { grid.InvalidateCell(1, 1); }, {Rect(65, 25, 129, 49)}},
+        {"a cell cut at the right edge", [&] { grid.InvalidateCell(3, 1); }, {Rect(195, 25, 200, 49)}},
+        {"a cell right of the client area", [&] { grid.InvalidateCell(5, 1); }, {}},
+        {"a cell below it", [&] { grid.InvalidateCell(1, 6); }, {}},
+        {"a row, its fixed cell included", [&] { grid.InvalidateRow(2); }, {Rect(0, 50, 200, 74)}},
+        {"a column, down to the client's edge", [&] { grid.InvalidateCol(2); }, {Rect(130, 0, 194, 100)}},
+        {"a text set through Cells", [&] { grid.SetCells(2, 2, "changed"); }, {Rect(130, 50, 194, 74)}},
+        {"a row added out of view", [&] { grid.SetRowCount(11); }, {}},
+        {"columns removed from the cut one on", [&] { grid.SetColCount(3); }, {Rect(195, 0, 200, 100)}},
+        // Last, as it scrolls.
+        {"a block from a fixed column across scrolled-out ones",
+         [&] {
+             grid.SetColCount(10);
+             grid.SetLeftCol(3);
+             ASSERT_EQ(grid.LeftCol(), 3);
+             window.Clear();
+             grid.InvalidateGridRect(TGridRect{0, 1, 4, 2});
+         },
+         {Rect(0, 25, 194, 74)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.Clear();
+        c.invalidate();
+        EXPECT_EQ(window.invalidated, c.expected);
+    }
+}
+
+TEST_F(GridWindowRequests, ScrollingMovesWhatShowsAndInvalidatesAJumpPastIt)
+{
+    using TScroll = TNotingWindow::TScroll;
+    grid.SetTopRow(2);
+    EXPECT_EQ(window.scrolled, (std::vector<TScroll>{{Rect(0, 25, 200, 100), 0, -25}}))
+        << "below the fixed row, the fixed column's cells included";
+    EXPECT_TRUE(window.invalidated.empty()) << "the window invalidates what the move uncovers";
+    EXPECT_GT(window.changes, 0) << "the scroll bars follow";
+
+    window.Clear();
+    grid.SetLeftCol(3);
+    EXPECT_EQ(window.scrolled, (std::vector<TScroll>{{Rect(65, 0, 200, 100), -130, 0}}));
+
+    window.Clear();
+    grid.SetTopRow(grid.MaxTopRow());
+    EXPECT_TRUE(window.scrolled.empty()) << "five rows is more than the three rows of room";
+    EXPECT_EQ(window.invalidated, std::vector<TRect>{Rect(0, 25, 200, 100)});
+
+    window.Clear();
+    grid.SetTopRow(grid.TopRow());
+    EXPECT_TRUE(window.scrolled.empty());
+    EXPECT_TRUE(window.invalidated.empty()) << "no move, nothing to paint";
 }
 
 }
