@@ -18,12 +18,20 @@ TUpDown::TUpDown(TComponent* AOwner) : TWinControl(AOwner)
 
 TUpDown::~TUpDown()
 {
+    SetAssociate(nullptr);
     DestroyHandle();
 }
 
 void TUpDown::SetAssociate(TEdit* Value)
 {
+    if (associate_ && associate_->upDown_ == this)
+        associate_->upDown_ = nullptr;
     associate_ = Value;
+    if (associate_) {
+        if (associate_->upDown_ && associate_->upDown_ != this)
+            associate_->upDown_->associate_ = nullptr;
+        associate_->upDown_ = this;
+    }
     ShowPosition();
 }
 

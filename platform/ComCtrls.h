@@ -14,7 +14,8 @@ public:
     explicit TUpDown(TComponent* AOwner);
     ~TUpDown() override;
 
-    /// The edit that shows the position; borrowed, and forgotten when it goes.
+    /// The edit that shows the position; borrowed, and forgotten when it goes. An edit has one set
+    /// of arrows: associating it with these takes it from any others.
     TEdit* Associate() const { return associate_; }
     void SetAssociate(TEdit* Value);
     int Min() const { return min_; }
@@ -28,6 +29,9 @@ public:
     void SetIncrement(int Value) { increment_ = Value; }
     bool Wrap() const { return wrap_; }
     void SetWrap(bool Value) { wrap_ = Value; }
+    /// Up and Down in the associated edit click the arrows.
+    bool ArrowKeys() const { return arrowKeys_; }
+    void SetArrowKeys(bool Value) { arrowKeys_ = Value; }
 
     /// An arrow click: steps from the number the associated edit shows (or the position, when it
     /// shows none), past an end to the other end with Wrap, and writes the result into the edit.
@@ -37,6 +41,8 @@ protected:
     std::unique_ptr<TWidgetHandle> CreateHandle() override;
 
 private:
+    friend class TEdit;
+
     void ShowPosition();
 
     TEdit* associate_ = nullptr;
@@ -45,4 +51,5 @@ private:
     int position_ = 0;
     int increment_ = 1;
     bool wrap_ = false;
+    bool arrowKeys_ = true;
 };

@@ -207,6 +207,17 @@ void TControl::Invalidate()
         handle_->Invalidate();
 }
 
+void TControl::BringToFront()
+{
+    if (parent_) {
+        auto& siblings = parent_->controls_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        siblings.push_back(this);
+    }
+    if (handle_)
+        handle_->ApplyRaise();
+}
+
 TShiftState KeysToShiftState(unsigned short Keys)
 {
     TShiftState shift;

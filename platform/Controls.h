@@ -159,6 +159,11 @@ public:
     /// Asks for a repaint of the whole control; without a window there is nothing to do.
     virtual void Invalidate();
 
+    /// Puts the control above its siblings where they overlap: it becomes the last of its parent's
+    /// Controls, the order in which their windows are stacked, and its window is raised at once.
+    /// The tab order stays as it was.
+    void BringToFront();
+
     /// Pointer messages take the library's path here: each button's press, double click and
     /// release and every move become MouseDown (with ssDouble for a double click, which also
     /// raises DblClick), MouseUp and MouseMove. Other messages go to the base.

@@ -1,12 +1,10 @@
 #include "Dialogs.h"
 
 #include "qt/EventBridge.h"
+#include "qt/FontDialogWidget.h"
 #include "qt/QtCanvasDevice.h"
 
 #include <QColorDialog>
-#include <QFontDialog>
-
-#include <cmath>
 
 TColorDialog::TColorDialog(TComponent* AOwner) : TComponent(AOwner) {}
 
@@ -30,26 +28,9 @@ TFontDialog::~TFontDialog() = default;
 bool TFontDialog::Execute()
 {
     Qtbridge::RequireApplication();
-    TQtCanvasDevice device;
-    QFontDialog dialog(device.QtFont(font_->Data()));
-    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    TFontDialogWidget dialog(*font_);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    const QFont chosen = dialog.selectedFont();
-    font_->SetName(AnsiString(chosen.family().toUtf8().toStdString()));
-    if (chosen.pixelSize() > 0)
-        font_->SetHeight(-chosen.pixelSize());
-    else
-        font_->SetSize(static_cast<int>(std::lround(chosen.pointSizeF())));
-    TFontStyles style;
-    if (chosen.bold())
-        style << fsBold;
-    if (chosen.italic())
-        style << fsItalic;
-    if (chosen.underline())
-        style << fsUnderline;
-    if (chosen.strikeOut())
-        style << fsStrikeOut;
-    font_->SetStyle(style);
+    dialog.ApplyTo(*font_);
     return true;
 }

@@ -32,7 +32,9 @@ public:
     TFont* Font() const { return font_.get(); }
     void SetFont(const TFont* Value) { font_->Assign(Value); }
 
-    /// True when the user confirmed a font, which Font then holds; its colour stays as it was.
+    /// True when the user confirmed a font: Font then holds the family, size, style and colour
+    /// chosen. The dialog opens on Font's own values, so a size confirmed unchanged keeps Font's
+    /// height exactly.
     bool Execute();
 
 private:

@@ -767,6 +767,7 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
 
 void TCustomGrid::PressCell(TShiftState Shift, int X, int Y)
 {
+    editOnRelease_ = false;
     const TGridCoord cell = MouseCoord(X, Y);
     if (!IsScrollableCell(cell.X, cell.Y))
         return;
@@ -774,9 +775,20 @@ void TCustomGrid::PressCell(TShiftState Shift, int X, int Y)
         MoveAnchor(cell);
         return;
     }
+    const bool wasCurrent = current_ == cell;
     MoveCurrent(cell.X, cell.Y);
     // A refused cell starts no drag: the selection would grow from a cell the user did not get.
     selecting_ = RangeSelecting() && current_ == cell;
+    if (!options_.Contains(goEditing) || editorMode_ || !(current_ == cell))
+        return;
+    // The first press of a double click made the cell current, so the second one edits it at once.
+    // A single press waits for its release, so that a drag from the current cell still selects.
+    if (Shift.Contains(ssDouble)) {
+        selecting_ = false;
+        ShowEditor();
+    } else {
+        editOnRelease_ = wasCurrent;
+    }
 }
 
 void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y)
@@ -830,8 +842,13 @@ void TCustomGrid::AutoScroll(int X, int Y)
 
 void TCustomGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    if (Button == mbLeft)
+    if (Button == mbLeft) {
         selecting_ = false;
+        const bool edit = editOnRelease_ && !editorMode_ && anchor_ == current_ && MouseCoord(X, Y) == current_;
+        editOnRelease_ = false;
+        if (edit)
+            ShowEditor();
+    }
     TCustomControl::MouseUp(Button, Shift, X, Y);
 }
 

@@ -158,7 +158,8 @@ public:
     void AutoScroll(int X, int Y);
 
     /// The in-place editor over the current cell, with goEditing: F2 or Enter opens it with the
-    /// cell's text, typing opens it with what was typed; Enter keeps the text, Escape drops it.
+    /// cell's text, typing opens it with what was typed, and so does a double click on a cell or a
+    /// click on the cell that was already current; Enter keeps the text, Escape drops it.
     bool EditorMode() const { return editorMode_; }
     void ShowEditor();
     void ShowEditorWithText(const AnsiString& Text);
@@ -172,7 +173,9 @@ public:
     /// selection they move the selection's far corner instead, leaving the current cell in place.
     void KeyDown(unsigned short& Key, TShiftState Shift) override;
     /// A left click makes the cell under the pointer current; Shift+click, or dragging from the
-    /// clicked cell, extends the selection to the cell under the pointer.
+    /// clicked cell, extends the selection to the cell under the pointer. With goEditing, a click
+    /// that ends on the cell that was current before it, or the second press of a double click,
+    /// opens the editor.
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -243,6 +246,7 @@ private:
     int leftCol_ = 1;
     int topRow_ = 1;
     bool selecting_ = false;  ///< A left-button drag is extending the selection.
+    bool editOnRelease_ = false;  ///< The press was on the current cell: its release opens the editor.
     bool editorMode_ = false;
     AnsiString editorStartText_;
     TGridWindow* window_ = nullptr;

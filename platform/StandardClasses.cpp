@@ -324,6 +324,7 @@ void RegisterStandardControls()
             Integer<TUpDown>("Position", &TUpDown::Position, &TUpDown::SetPosition, 0),
             Integer<TUpDown>("Increment", &TUpDown::Increment, &TUpDown::SetIncrement, 1),
             Boolean<TUpDown>("Wrap", &TUpDown::Wrap, &TUpDown::SetWrap, false),
+            Boolean<TUpDown>("ArrowKeys", &TUpDown::ArrowKeys, &TUpDown::SetArrowKeys, true),
         });
 
     RegisterPublishedClass(

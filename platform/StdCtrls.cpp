@@ -1,14 +1,19 @@
 #include "StdCtrls.h"
 
+#include "ComCtrls.h"
 #include "qt/EventBridge.h"
 #include "qt/QtCanvasDevice.h"
 #include "qt/WidgetHandle.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextDocument>
 
 namespace {
 
@@ -31,6 +36,42 @@ QWidget* ParentWidget(TControl* control)
 class TNativeHandle : public TWidgetHandle {
 public:
     TNativeHandle(TControl* control, QWidget* widget) : TWidgetHandle(control) { SetWidget(widget); }
+};
+
+// A line edit that offers its keys to its control first, as the library's edits do.
+class TEditWidget : public QLineEdit {
+public:
+    TEditWidget(TEdit* control, const QString& text, QWidget* parent) : QLineEdit(text, parent), control_(control) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (Qtevents::KeyPress(control_, event))
+            event->accept();
+        else
+            QLineEdit::keyPressEvent(event);
+    }
+
+private:
+    TEdit* control_;
+};
+
+// A drop-down list whose open list is at least as wide as its longest item, however narrow the
+// box: the library's lists are often laid out just wide enough for the chosen word, and Qt widens
+// the open list only in styles that show it as a popup menu.
+class TComboWidget : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        QAbstractItemView* list = view();
+        int width = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+        if (count() > maxVisibleItems())
+            width += list->verticalScrollBar()->sizeHint().width();
+        list->setMinimumWidth(width);
+        QComboBox::showPopup();
+    }
 };
 
 template <typename Widget>
@@ -136,6 +177,21 @@ TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner)
     SetColor(clWindow);
 }
 
+TEdit::~TEdit()
+{
+    if (upDown_)
+        upDown_->associate_ = nullptr;
+}
+
+void TEdit::KeyDown(unsigned short& Key, TShiftState Shift)
+{
+    TWinControl::KeyDown(Key, Shift);
+    if ((Key == VK_UP || Key == VK_DOWN) && upDown_ && upDown_->ArrowKeys()) {
+        upDown_->Click(Key == VK_UP ? btNext : btPrev);
+        Key = 0;
+    }
+}
+
 void TEdit::SetText(const AnsiString& Value)
 {
     if (Value == text_)
@@ -149,7 +205,7 @@ void TEdit::SetText(const AnsiString& Value)
 
 std::unique_ptr<TWidgetHandle> TEdit::CreateHandle()
 {
-    auto* edit = new QLineEdit(ToQString(text_), ParentWidget(this));
+    auto* edit = new TEditWidget(this, ToQString(text_), ParentWidget(this));
     QObject::connect(edit, &QLineEdit::textChanged, edit, [this](const QString& text) {
         Qtbridge::Deliver([&] { SetText(FromQString(text)); });
     });
@@ -193,7 +249,7 @@ void TComboBox::SetStyle(TComboBoxStyle Value)
 
 std::unique_ptr<TWidgetHandle> TComboBox::CreateHandle()
 {
-    auto* combo = new QComboBox(ParentWidget(this));
+    auto* combo = new TComboWidget(ParentWidget(this));
     // The library's lists are laid out for a narrow arrow button and little padding; Qt's
     // defaults would cut short a word such as "Middle" in a list 57 pixels wide.
     combo->setStyleSheet("QComboBox { padding: 0px 0px 0px 3px; } QComboBox::drop-down { width: 15px; }");
@@ -273,6 +329,9 @@ void ApplyMemoSettings(const TMemo& control, QPlainTextEdit* memo)
     memo->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     memo->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     memo->setFrameShape(control.Bordered() ? QFrame::StyledPanel : QFrame::NoFrame);
+    // The library's memo keeps its text a pixel or two from its edges; Qt's 4 px a side would wrap
+    // lines that were laid out to fit and push the last of them out of view.
+    memo->document()->setDocumentMargin(2);
 }
 
 }

@@ -52,13 +52,19 @@ private:
     bool checked_ = false;
 };
 
+class TUpDown;
+
 class TEdit : public TWinControl {
 public:
     explicit TEdit(TComponent* AOwner);
+    ~TEdit() override;
 
     const AnsiString& Text() const { return text_; }
     /// Raises OnChange when the text changes, whoever changes it.
     void SetText(const AnsiString& Value);
+
+    /// Up and Down step the up-down arrows associated with the edit, when their ArrowKeys is on.
+    void KeyDown(unsigned short& Key, TShiftState Shift) override;
 
     TNotifyEvent OnChange;
 
@@ -66,7 +72,12 @@ protected:
     std::unique_ptr<TWidgetHandle> CreateHandle() override;
 
 private:
+    // The arrows keep this link as they are associated, and each side lets go of the other as it
+    // goes, so neither is left pointing at a destroyed control.
+    friend class TUpDown;
+
     AnsiString text_;
+    TUpDown* upDown_ = nullptr;
 };
 
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };

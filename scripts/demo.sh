@@ -3,16 +3,55 @@
 # display it runs the program on a virtual one, saves a screenshot of the main window to
 # build/demo-screenshot.png and ends it with its own Close button, so that the program can be
 # seen on a machine without a screen. Installs what is missing from Debian's packages first.
+#
+# It says each step in one line. What apt, CMake, Ninja, Xvfb and the headless demo print goes to
+# build/demo.log; when a step fails, the script names it and shows the end of that step's output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-source scripts/install-packages.sh
-install_missing_packages "${vx_packages[@]}"
+mkdir -p build
+log=build/demo.log
+: >"$log"
+echo "Output of the steps below: $log"
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --target vx-demo vx-screen-grab
+step=""       # what is being done, for the message when it fails
+step_start=1  # the log's first line of that step's output
+
+begin() { # WHAT: a step starts; its output goes to the log from here on
+  step=$1
+  printf '\n== %s\n' "$step" >>"$log"
+  step_start=$(($(wc -l <"$log") + 1))
+}
+
+# Shows the end of the failed step's own output, less Ninja's progress lines, which say nothing
+# of what went wrong.
+fail() { # MESSAGE
+  local output
+  output=$(tail -n "+$step_start" "$log" | grep -v '^\[[0-9]*/[0-9]*\] ' | tail -n 40 | sed 's/^/  /') || true
+  echo "demo.sh: $*." >&2
+  if [ -n "$output" ]; then
+    echo "The last lines of the output of $step (all of it is in $log):" >&2
+    echo "$output" >&2
+  else
+    echo "There was no output of $step (the whole log is $log)." >&2
+  fi
+  exit 1
+}
+
+source scripts/install-packages.sh
+begin "installing missing packages"
+install_missing_packages --log "$log" "${vx_packages[@]}" || fail "apt could not install the missing packages"
+
+echo "Configuring the build in build/..."
+begin "configuring"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >>"$log" 2>&1 || fail "CMake could not configure the build"
+
+echo "Building the demo (the first time takes several minutes)..."
+begin "building"
+cmake --build build --target vx-demo vx-screen-grab >>"$log" 2>&1 || fail "the build failed"
 
 if [ -n "${DISPLAY:-}" ] && timeout 10 xdotool getdisplaygeometry >/dev/null 2>&1; then
+  echo "Starting the demo on the display $DISPLAY"
   exec build/demo/vx-demo
 fi
 
@@ -23,11 +62,6 @@ close_x=750 close_y=530
 
 scratch=$(mktemp -d)
 xvfb_pid="" demo_pid=""
-
-fail() {
-  echo "demo.sh: $*" >&2
-  exit 1
-}
 
 alive() { [ -n "$1" ] && kill -0 "$1" 2>/dev/null; }
 
@@ -47,11 +81,12 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 # Xvfb picks a free display number itself and writes it once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+begin "starting the virtual display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >>"$log" 2>&1 &
 xvfb_pid=$!
 deadline=$((SECONDS + 10))
 until grep -qx '[0-9]\+' "$scratch/display"; do
-  if ! alive "$xvfb_pid"; then cat "$scratch/xvfb.log" >&2; fail "Xvfb did not start"; fi
+  alive "$xvfb_pid" || fail "Xvfb ended at once"
   ((SECONDS < deadline)) || fail "Xvfb did not accept connections within 10 s"
   sleep 0.1
 done
@@ -59,7 +94,8 @@ DISPLAY=":$(cat "$scratch/display")"
 export DISPLAY
 echo "No display: running the demo on the virtual display $DISPLAY"
 
-QT_QPA_PLATFORM=xcb build/demo/vx-demo &
+begin "running the demo on $DISPLAY"
+QT_QPA_PLATFORM=xcb build/demo/vx-demo >>"$log" 2>&1 &
 demo_pid=$!
 
 window=""
@@ -73,10 +109,12 @@ done
 # The window is mapped before the program has painted into it.
 sleep 1
 
-timeout 10 build/tools/vx-screen-grab --window "$window" "$screenshot" || fail "could not save the screenshot"
+timeout 10 build/tools/vx-screen-grab --window "$window" "$screenshot" >>"$log" 2>&1 ||
+  fail "could not save the screenshot"
 echo "Screenshot of the main window: $screenshot"
 
-timeout 10 xdotool mousemove --window "$window" "$close_x" "$close_y" click 1 || fail "could not click Close"
+timeout 10 xdotool mousemove --window "$window" "$close_x" "$close_y" click 1 >>"$log" 2>&1 ||
+  fail "could not click Close"
 deadline=$((SECONDS + 10))
 while alive "$demo_pid"; do
   ((SECONDS < deadline)) || fail "the demo did not end within 10 s of clicking Close"
@@ -86,3 +124,4 @@ status=0
 wait "$demo_pid" || status=$?
 demo_pid=""
 ((status == 0)) || fail "the demo exited with status $status"
+echo "Closed the demo with its Close button."

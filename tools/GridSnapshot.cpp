@@ -52,9 +52,10 @@ int main(int argc, char** argv)
         grid->AssignCellDefinition(col, row, definitions.back().get());
         return definitions.back().get();
     };
+    // Each look set where it shows: the cells at (2, 2), (3, 3) and (1, 5) hold numbers.
     TVXGridCellDefinition* cream = define(2, 2);
     cream->DefaultColor = clCream;
-    cream->AlignText = 2;
+    cream->AlignNumber = 0;
     cream->DefaultText->SetStyle(TFontStyles{fsItalic});
     TVXGridCellDefinition* centred = define(3, 3);
     centred->AlignNumber = 2;
@@ -65,7 +66,7 @@ int main(int argc, char** argv)
     TVXGridCellDefinition* big = define(1, 5);
     big->DefaultText->SetSize(12);
     big->DefaultText->SetColor(clMaroon);
-    big->AlignVText = 2;
+    big->AlignVNumber = 2;
     grid->AssignCellDefinition(5, 5, define(5, 6));
     define(2, 7)->Disable = 1;
 
@@ -73,7 +74,8 @@ int main(int argc, char** argv)
     QWidget* widget = grid->Handle()->Widget();
     QApplication::setActiveWindow(widget);
     grid->SetFocus();
-    grid->SetSelection(TGridRect{3, 2, 5, 4});
+    // Clear of the formatted cells, which would show their selected looks in it.
+    grid->SetSelection(TGridRect{4, 8, 6, 10});
     // Scroll bars appear once the scroll area has laid itself out.
     QApplication::processEvents();
     if (!widget->grab().save(output)) {

@@ -3,6 +3,7 @@
 #include "Published.h"
 
 #include <string>
+#include <utility>
 
 TfrmPlayground* frmPlayground = nullptr;
 
@@ -28,8 +29,10 @@ void TfrmPlayground::PublishMembers(TPublishedMembers& Members)
     Members.Field("pnLog", pnLog);
     Members.Field("pnLogTitle", pnLogTitle);
     Members.Field("memLog", memLog);
+    Members.Field("btnReset", btnReset);
     Members.Field("btnClear", btnClear);
 
+    Members.Handler("FormCreate", this, &TfrmPlayground::FormCreate);
     Members.Handler("PanelBeforeMove", this, &TfrmPlayground::PanelBeforeMove);
     Members.Handler("PanelBeforeResize", this, &TfrmPlayground::PanelBeforeResize);
     Members.Handler("PanelAfterMove", this, &TfrmPlayground::PanelAfterMove);
@@ -38,7 +41,14 @@ void TfrmPlayground::PublishMembers(TPublishedMembers& Members)
     Members.Handler("PanelWhileResizing", this, &TfrmPlayground::PanelWhileResizing);
     Members.Handler("PanelLimitMoving", this, &TfrmPlayground::PanelLimitMoving);
     Members.Handler("PanelLimitResizing", this, &TfrmPlayground::PanelLimitResizing);
+    Members.Handler("btnResetClick", this, &TfrmPlayground::btnResetClick);
     Members.Handler("btnClearClick", this, &TfrmPlayground::btnClearClick);
+}
+
+void TfrmPlayground::FormCreate(TObject*)
+{
+    for (TVxPanel* panel : {pnFree, pnLimited, pnSideways, pnLarge})
+        startingPlaces_.push_back({panel, panel->Left(), panel->Top(), panel->Width(), panel->Height()});
 }
 
 void TfrmPlayground::Log(TObject* Sender, const char* Event)
@@ -47,19 +57,27 @@ void TfrmPlayground::Log(TObject* Sender, const char* Event)
     const std::string line = std::string(panel->Name().c_str()) + "  " + Event + "  (" +
                              std::to_string(panel->Left()) + ", " + std::to_string(panel->Top()) + ") " +
                              std::to_string(panel->Width()) + " \u00D7 " + std::to_string(panel->Height());
-    lines_.push_front(AnsiString(line));
+    AddLine(AnsiString(line));
+}
+
+void TfrmPlayground::AddLine(AnsiString Line)
+{
+    lines_.push_front(std::move(Line));
     if (lines_.size() > kLogLines)
         lines_.pop_back();
     memLog->SetLines(std::vector<AnsiString>(lines_.begin(), lines_.end()));
 }
 
+// The panel taken hold of comes up over any it is dragged across, as the window being dragged does.
 void TfrmPlayground::PanelBeforeMove(TObject* Sender)
 {
+    static_cast<TControl*>(Sender)->BringToFront();
     Log(Sender, "vxBeforeMove");
 }
 
 void TfrmPlayground::PanelBeforeResize(TObject* Sender)
 {
+    static_cast<TControl*>(Sender)->BringToFront();
     Log(Sender, "vxBeforeResize");
 }
 
@@ -91,6 +109,13 @@ void TfrmPlayground::PanelLimitMoving(TObject* Sender)
 void TfrmPlayground::PanelLimitResizing(TObject* Sender)
 {
     Log(Sender, "vxLimitResizing");
+}
+
+void TfrmPlayground::btnResetClick(TObject*)
+{
+    for (const StartingPlace& place : startingPlaces_)
+        place.Panel->SetBounds(place.Left, place.Top, place.Width, place.Height);
+    AddLine("Every panel put back where it started");
 }
 
 void TfrmPlayground::btnClearClick(TObject*)

@@ -9,6 +9,7 @@ object frmPlayground: TfrmPlayground
   Font.Name = 'MS Sans Serif'
   Font.Style = []
   Position = poScreenCenter
+  OnCreate = FormCreate
   object pnLog: TPanel
     Left = 600
     Top = 0
@@ -33,6 +34,16 @@ object frmPlayground: TfrmPlayground
       ParentFont = False
       TabOrder = 0
     end
+    object btnReset: TBitBtn
+      Left = 0
+      Top = 540
+      Width = 300
+      Height = 30
+      Align = alBottom
+      Caption = 'Reset the panels'
+      TabOrder = 2
+      OnClick = btnResetClick
+    end
     object btnClear: TBitBtn
       Left = 0
       Top = 570
@@ -40,14 +51,14 @@ object frmPlayground: TfrmPlayground
       Height = 30
       Align = alBottom
       Caption = 'Clear the log'
-      TabOrder = 2
+      TabOrder = 3
       OnClick = btnClearClick
     end
     object memLog: TMemo
       Left = 0
       Top = 24
       Width = 300
-      Height = 546
+      Height = 516
       Align = alClient
       ReadOnly = True
       ScrollBars = ssVertical

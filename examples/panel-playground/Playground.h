@@ -1,7 +1,7 @@
 #pragma once
 
-// A window to try the movable, resizable panel: four panels set up to show its settings, and a
-// log of every event they raise.
+// A window to try the movable, resizable panel: four panels set up to show its settings, a log of
+// every event they raise, and a button that puts the panels back where the layout has them.
 
 #include "Buttons.h"
 #include "ExtCtrls.h"
@@ -10,6 +10,7 @@
 #include "VxPanel.h"
 
 #include <deque>
+#include <vector>
 
 class TfrmPlayground : public TForm {
 public:
@@ -24,8 +25,10 @@ public:
     TPanel* pnLog = nullptr;
     TPanel* pnLogTitle = nullptr;
     TMemo* memLog = nullptr;
+    TBitBtn* btnReset = nullptr;
     TBitBtn* btnClear = nullptr;
 
+    void FormCreate(TObject* Sender);
     void PanelBeforeMove(TObject* Sender);
     void PanelBeforeResize(TObject* Sender);
     void PanelAfterMove(TObject* Sender);
@@ -34,6 +37,7 @@ public:
     void PanelWhileResizing(TObject* Sender);
     void PanelLimitMoving(TObject* Sender);
     void PanelLimitResizing(TObject* Sender);
+    void btnResetClick(TObject* Sender);
     void btnClearClick(TObject* Sender);
 
     explicit TfrmPlayground(TComponent* Owner);
@@ -41,10 +45,18 @@ public:
     void PublishMembers(TPublishedMembers& Members) override;
 
 private:
-    // Newest first, so the last event is always in sight.
+    struct StartingPlace {
+        TVxPanel* Panel;
+        int Left, Top, Width, Height;
+    };
+
     void Log(TObject* Sender, const char* Event);
+    // Newest first, so the last event is always in sight.
+    void AddLine(AnsiString Line);
 
     std::deque<AnsiString> lines_;
+    // Each movable panel's bounds as the layout gave them.
+    std::vector<StartingPlace> startingPlaces_;
 };
 
 extern TfrmPlayground* frmPlayground;

@@ -1,5 +1,7 @@
 #include "qt/QtCanvasDevice.h"
 
+#include "qt/FontFaces.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QPainter>
@@ -23,6 +25,11 @@ QColor ToQColor(TColor color)
 
 namespace {
 
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // The default font's 8 points at ScreenPixelsPerInch, for a height of 0.
 constexpr int kDefaultPixelSize = 11;
 
@@ -35,17 +42,9 @@ constexpr std::array<std::string_view, 6> kSerifNames = {
     "times new roman", "times", "ms serif", "georgia", "cambria", "book antiqua",
 };
 
-bool EqualIgnoringAsciiCase(std::string_view text, std::string_view lowercase)
-{
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return text.size() == lowercase.size() &&
-           std::equal(text.begin(), text.end(), lowercase.begin(), [&](char a, char b) { return lower(a) == b; });
-}
-
 bool Listed(std::string_view name, const auto& list)
 {
-    return std::any_of(list.begin(), list.end(),
-                       [&](std::string_view listed) { return EqualIgnoringAsciiCase(name, listed); });
+    return std::any_of(list.begin(), list.end(), [&](std::string_view listed) { return SameFontName(name, listed); });
 }
 
 QFont::StyleHint ClassOf(std::string_view name, TFontPitch pitch)
@@ -65,7 +64,10 @@ int ClampPixelSize(long long size)
 QFont MakeFont(const TFontData& data)
 {
     const std::string_view name = data.Name ? data.Name->view() : std::string_view();
-    QFont font(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    QFont font(ToQString(name));
+    // The stand-in first; without it, a font of the name itself; without that, one of its class.
+    if (const std::string_view face = StandInFace(name); face != name)
+        font.setFamilies({ToQString(face), ToQString(name)});
     font.setStyleHint(ClassOf(name, data.Pitch));
     font.setBold(data.Style.Contains(fsBold));
     font.setItalic(data.Style.Contains(fsItalic));
@@ -127,11 +129,6 @@ Qt::BrushStyle HatchOf(TBrushStyle style)
 bool HasLineSeparator(std::string_view text)
 {
     return text.find("\xE2\x80\xA8") != std::string_view::npos;
-}
-
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }

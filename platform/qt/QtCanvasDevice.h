@@ -6,7 +6,11 @@
 //
 // Fonts. A TFontData becomes a QFont once per distinct set of attributes (name, height, style,
 // character set, pitch; never the colour, which is only the pen):
-//   - the family is the font's own name, so an installed font is used as it is;
+//   - a name of the class library's that has a stand-in face ("MS Sans Serif", "Courier New", ...;
+//     see FontFaces.h) is drawn in that metric-compatible face, the same on every machine that
+//     has it;
+//   - any other name, or a stand-in the machine lacks, is the font's own name, so an installed
+//     font is used as it is;
 //   - a family the machine lacks is substituted by fontconfig within a class chosen from the
 //     name: the well-known monospaced Windows names ("Courier New", "Consolas", ...) and fpFixed
 //     give a monospaced font, the serif ones ("Times New Roman", ...) a serif one, and every other

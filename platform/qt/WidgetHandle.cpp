@@ -140,6 +140,12 @@ void TWidgetHandle::ApplyCursor()
         widget_->setCursor(Qtevents::CursorShape(control_->Cursor()));
 }
 
+void TWidgetHandle::ApplyRaise()
+{
+    if (widget_)
+        widget_->raise();
+}
+
 namespace Qtevents {
 
 TShiftState ShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)

@@ -34,6 +34,8 @@ public:
     void ApplyColor();
     void ApplyFont();
     void ApplyCursor();
+    // Stacks the widget above its siblings.
+    void ApplyRaise();
 
 protected:
     // The handle owns the widget: it is deleted with the handle, unless its parent widget was

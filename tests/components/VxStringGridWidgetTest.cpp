@@ -111,6 +111,25 @@ TEST_F(GridWindow, ClickOnADisabledCellLeavesTheCurrentCell)
     EXPECT_EQ(grid->Row(), 2);
 }
 
+TEST_F(GridWindow, DoubleClickEditsACellButNeverADisabledOne)
+{
+    grid->SetOptions(grid->Options() << goEditing);
+    TVXGridCellDefinition* disabled = NewDefinition();
+    disabled->Disable = 1;
+    grid->AssignCellDefinition(2, 1, disabled);
+    QTest::mouseDClick(widget->viewport(), Qt::LeftButton, {}, CellCentre(2, 1));
+    EXPECT_EQ(grid->Col(), 1);
+    EXPECT_FALSE(widget->Editor()->isVisible());
+
+    QTest::mouseDClick(widget->viewport(), Qt::LeftButton, {}, CellCentre(3, 2));
+    EXPECT_EQ(grid->Col(), 3);
+    EXPECT_EQ(grid->Row(), 2);
+    ASSERT_TRUE(widget->Editor()->isVisible());
+    QTest::keyClicks(widget->Editor(), "x");
+    QTest::keyClick(widget->Editor(), Qt::Key_Return);
+    EXPECT_EQ(grid->Cells(3, 2), AnsiString("x"));
+}
+
 TEST_F(GridWindow, TypingEditsTheCellAndEnterKeepsIt)
 {
     grid->SetOptions(grid->Options() << goEditing);

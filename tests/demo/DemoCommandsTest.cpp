@@ -13,7 +13,8 @@
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QFontDialog>
+#include <QComboBox>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -246,23 +247,33 @@ TEST_F(MainCommands, ColourPanelsTakeTheDialogsChoiceAndKeepItOnCancel)
     EXPECT_EQ(form->pnColorFocus->Color(), TColor(16311513)) << "cancelled: unchanged";
 }
 
-TEST_F(MainCommands, FontPanelsTakeACopyOfTheDialogsFont)
+TEST_F(MainCommands, FontPanelsTakeACopyOfTheDialogsFontColourIncluded)
 {
-    WhenOpen<QFontDialog>([](QFontDialog* open) {
-        QFont font("DejaVu Serif");
-        font.setPixelSize(16);
-        font.setItalic(true);
-        open->setCurrentFont(font);
-        open->accept();
+    WhenOpen<QDialog>([](QDialog* open) {
+        auto* families = open->findChild<QListWidget*>("familyList");
+        ASSERT_NE(families, nullptr);
+        families->setCurrentItem(families->findItems("DejaVu Serif", Qt::MatchExactly).value(0));
+        open->findChild<QListWidget*>("styleList")->setCurrentRow(1);
+        auto* colours = open->findChild<QComboBox*>("colorCombo");
+        colours->setCurrentIndex(colours->findText("Red"));
+        open->findChild<QPushButton*>("okButton")->click();
     });
     form->pnFontSel->Click();
     EXPECT_EQ(form->pnFontSel->Font()->Name(), AnsiString("DejaVu Serif"));
     EXPECT_TRUE(form->pnFontSel->Font()->Style().Contains(fsItalic));
+    EXPECT_EQ(form->pnFontSel->Font()->Color(), clRed);
     EXPECT_NE(form->pnFontSel->Font(), form->FontDialog1->Font());
 
-    WhenOpen<QFontDialog>([](QFontDialog* open) { open->reject(); });
+    // The dialog opens with the last choice, red included, whichever panel was clicked.
+    WhenOpen<QDialog>([](QDialog* open) {
+        auto* colours = open->findChild<QComboBox*>("colorCombo");
+        EXPECT_EQ(colours->currentText(), QString("Red"));
+        colours->setCurrentIndex(colours->findText("Navy"));
+        open->findChild<QPushButton*>("cancelButton")->click();
+    });
     form->pnFontDef->Click();
     EXPECT_EQ(form->pnFontDef->Font()->Name(), AnsiString("MS Sans Serif"));
+    EXPECT_EQ(form->pnFontDef->Font()->Color(), clWindowText) << "cancelled: nothing changes";
 }
 
 TEST_F(MainCommands, WebButtonsOpenTheirPagesAndNothingElse)

@@ -15,6 +15,8 @@ mkdir -p "$out"
 rm -f "$out"/*.png "$out"/*.log "$out/display"
 
 readonly cream="255 251 240"
+# The strokes of text in black or navy, in any look of a cell.
+readonly dark_text="0 0 64 70"
 readonly main_title='^VEvEvozevUduv Demo$'
 readonly info_title='^Information\.\.\.$'
 step="start the demo"
@@ -51,6 +53,22 @@ click "$main" 284 54
 xdo key ctrl+a || fail "xdotool could not press ctrl+a"
 xdo type 30 || fail "xdotool could not type"
 expect_pixels "$main" narrow-columns "170 160 $fixed" "200 160 $cream" "330 160 $cream"
+
+# The Up key in the edit steps its arrows: six columns 31 wide now end at x 192.
+step="Up in Width: widens the columns by one"
+xdo key Up || fail "xdotool could not press Up"
+expect_pixels "$main" wider-columns "189 160 $fixed" "195 160 $cream"
+
+# Cell (2, 2) lies at x 64 to 94, y 203 to 226. A double click makes it current and opens its
+# editor, white where the current cell would show its blue; what is typed there is the cell's
+# text once Enter is pressed.
+step="a double click edits a cell"
+expect_pixels "$main" before-editing "none 66 205 27 20 $dark_text"
+xdo mousemove --window "$main" 79 215 click --repeat 2 --delay 80 1 || fail "xdotool could not double-click"
+expect_pixels "$main" editor-open "68 208 255 255 255" "90 222 255 255 255"
+xdo type WW || fail "xdotool could not type"
+xdo key Return || fail "xdotool could not press Return"
+expect_pixels "$main" edited-cell "any 66 205 27 20 $dark_text"
 
 step="Info opens the information window"
 click "$main" 563 530

@@ -61,12 +61,13 @@ demo)
 playground)
   program_name=playground
   main_title='^Panel playground$' width=900 height=600 keep_off=""
-  # The panels where the form puts them (they move), the log and its Clear button.
-  targets=("20 40 200 100" "320 70 160 80" "20 300 240 60" "300 300 220 160" "600 24 300 546"
-    "600 570 300 30")
+  # The panels where the form puts them (they move), the log, the button that puts the panels
+  # back and the log's Clear button.
+  targets=("20 40 200 100" "320 70 160 80" "20 300 240 60" "300 300 220 160" "600 24 300 516"
+    "600 540 300 30" "600 570 300 30")
   streak_targets=() streak_switch=""
   extra_keys=(Tab shift+Tab)
-  text_boxes=("600 24 300 546")
+  text_boxes=("600 24 300 516")
   ;;
 esac
 keys=(Left Right Up Down Home End Prior Next Delete BackSpace Return Escape space F2 shift+Left shift+Right

@@ -104,6 +104,27 @@ expect_pixels "$main" minimum "495 445 $pale_blue" "505 445 $white" "495 455 $wh
 step="the log shows the events"
 expect_pixels "$main" log "any $first_log_line $dark"
 
+# pnFree, made first and so beneath the others, taken by its part in sight and moved 60 down to
+# 170,300 280x100, comes up over pnSideways (120,300 240x60) and pnLarge (300,300 200x150) where
+# it now covers them. The probes keep off its caption, centred at (310, 350).
+step="a moved panel comes up over the others"
+drag "$main" 200 260 0 60
+expect_pixels "$main" on-top "200 330 $sky_blue" "430 390 $sky_blue" "480 420 $pale_blue" "140 330 $cream"
+
+# pnLarge, beneath pnFree now, widened by 40 from its right edge below pnFree's bottom, comes up
+# over it in turn.
+step="a resized panel comes up over the others"
+drag "$main" 495 430 40 0
+expect_pixels "$main" on-top-resized "430 390 $pale_blue" "520 420 $pale_blue" "200 330 $sky_blue"
+
+# The button below the log puts each panel back where, and at the size, the form has it.
+step="Reset puts the panels back"
+click "$main" 750 555
+expect_pixels "$main" reset "40 60 $sky_blue" "210 130 $sky_blue" "230 130 $white" "210 150 $white" \
+  "330 80 $money_green" "470 140 $money_green" "560 200 $white" "30 310 $cream" "250 350 $cream" \
+  "270 350 $white" "310 310 $pale_blue" "510 450 $pale_blue" "530 450 $white" "510 470 $white" \
+  "430 390 $pale_blue" "200 260 $white"
+
 # Asking a window to close takes a window manager, which this display has none of. The
 # playground must have lived through every step, and must end promptly when told to.
 step="the playground ends on SIGTERM"

@@ -1,6 +1,7 @@
 // Forms as real, offscreen windows.
 
 #include "Buttons.h"
+#include "ExtCtrls.h"
 #include "Forms.h"
 #include "StdCtrls.h"
 
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -142,6 +144,66 @@ TEST_F(FormWindow, ShowingGivesTheFocusToTheFirstControlInTabOrder)
     EXPECT_TRUE(first->Focused());
     QTest::keyClick(first->Handle()->Widget(), Qt::Key_Tab);
     EXPECT_TRUE(second->Focused()) << "Tab goes on in tab order";
+}
+
+// Three panels over one another, each made after and so stacked above the one before it. The
+// topmost at a point all three cover is the one a click there reaches and the one seen there.
+class Stacking : public FormWindow {
+protected:
+    Stacking()
+    {
+        for (int i = 0; i < 3; ++i) {
+            auto* panel = new TPanel(form.get());
+            panel->SetParent(form.get());
+            panel->SetBounds(10 * i, 10 * i, 100, 100);
+            panels.push_back(panel);
+        }
+    }
+
+    TControl* TopmostWhereAllOverlap()
+    {
+        QWidget* client = panels[0]->Handle()->Widget()->parentWidget();
+        QWidget* widget = client->childAt(50, 50);
+        while (widget && widget->parentWidget() != client)
+            widget = widget->parentWidget();
+        for (TPanel* panel : panels) {
+            if (panel->Handle()->Widget() == widget)
+                return panel;
+        }
+        return nullptr;
+    }
+
+    std::vector<TPanel*> Order() const
+    {
+        std::vector<TPanel*> order;
+        for (int i = 0; i < form->ControlCount(); ++i)
+            order.push_back(static_cast<TPanel*>(form->Controls(i)));
+        return order;
+    }
+
+    std::vector<TPanel*> panels;
+};
+
+TEST_F(Stacking, BringToFrontRaisesTheWindowAndMakesTheControlTheLastOfItsParents)
+{
+    form->ShowForm();
+    ASSERT_EQ(TopmostWhereAllOverlap(), panels[2]);
+    panels[0]->BringToFront();
+    EXPECT_EQ(TopmostWhereAllOverlap(), panels[0]);
+    EXPECT_EQ(Order(), (std::vector<TPanel*>{panels[1], panels[2], panels[0]}));
+    EXPECT_EQ(panels[0]->TabOrder(), 0) << "the tab order is not the stacking order";
+
+    panels[0]->BringToFront();
+    EXPECT_EQ(TopmostWhereAllOverlap(), panels[0]) << "the topmost stays on top";
+    EXPECT_EQ(Order(), (std::vector<TPanel*>{panels[1], panels[2], panels[0]}));
+}
+
+TEST_F(Stacking, AControlBroughtToFrontBeforeItHasAWindowGetsOneOnTop)
+{
+    ASSERT_FALSE(form->HandleAllocated());
+    panels[1]->BringToFront();
+    form->ShowForm();
+    EXPECT_EQ(TopmostWhereAllOverlap(), panels[1]);
 }
 
 }

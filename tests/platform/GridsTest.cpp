@@ -382,6 +382,63 @@ TEST_F(GridInput, ClickMakesTheCellCurrentAndShiftClickOrDragExtends)
     EXPECT_EQ(Current(), (TGridCoord{1, 1})) << "fixed cells and other buttons do nothing";
 }
 
+TEST_F(GridInput, ClicksOpenTheEditorOnTheCellThatWasCurrentOrWithADoubleClick)
+{
+    enum Kind { Press, Move, Release };
+    struct Step {
+        Kind kind;
+        TGridCoord cell;
+        TShiftState shift;
+    };
+    const auto click = [](TGridCoord cell, TShiftState shift = {}) {
+        return std::vector<Step>{{Press, cell, shift}, {Release, cell, {}}};
+    };
+    const auto doubleClick = [](TGridCoord cell) {
+        return std::vector<Step>{{Press, cell, {}}, {Release, cell, {}}, {Press, cell, {ssDouble}}, {Release, cell, {}}};
+    };
+    const struct {
+        const char* name;
+        bool editing;
+        std::vector<Step> steps;
+        TGridCoord current;
+        bool editor;
+    } cases[] = {
+        {"a click on another cell only moves there", true, click({2, 2}), {2, 2}, false},
+        {"a click on the current cell edits it", true, click({1, 1}), {1, 1}, true},
+        {"a second click on a new current cell edits it", true,
+         {{Press, {2, 1}, {}}, {Release, {2, 1}, {}}, {Press, {2, 1}, {}}, {Release, {2, 1}, {}}}, {2, 1}, true},
+        {"a double click on another cell edits it", true, doubleClick({2, 2}), {2, 2}, true},
+        {"a drag from the current cell selects", true,
+         {{Press, {1, 1}, {}}, {Move, {2, 2}, {ssLeft}}, {Release, {2, 2}, {}}}, {1, 1}, false},
+        {"a press on the current cell released elsewhere", true,
+         {{Press, {1, 1}, {}}, {Release, {2, 2}, {}}}, {1, 1}, false},
+        {"shift+click on the current cell", true, click({1, 1}, {ssShift}), {1, 1}, false},
+        {"a double click on a refused cell", true, doubleClick({3, 1}), {1, 1}, false},
+        {"without goEditing", false, doubleClick({2, 2}), {2, 2}, false},
+    };
+    grid.OnSelectCell = [](TObject*, int col, int, bool& canSelect) { canSelect = col != 3; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.HideEditor();
+        grid.SetOptions(c.editing ? grid.Options() << goEditing : grid.Options() >> goEditing);
+        grid.SetCol(1);
+        grid.SetRow(1);
+        for (const Step& step : c.steps) {
+            const TRect rect = grid.CellRect(step.cell.X, step.cell.Y);
+            const int x = (rect.Left + rect.Right) / 2;
+            const int y = (rect.Top + rect.Bottom) / 2;
+            if (step.kind == Press)
+                grid.MouseDown(mbLeft, step.shift, x, y);
+            else if (step.kind == Move)
+                grid.MouseMove(step.shift, x, y);
+            else
+                grid.MouseUp(mbLeft, step.shift, x, y);
+        }
+        EXPECT_EQ(Current(), c.current);
+        EXPECT_EQ(grid.EditorMode(), c.editor);
+    }
+}
+
 TEST_F(GridInput, ARefusedClickStartsNoDrag)
 {
     grid.OnSelectCell = [](TObject*, int col, int, bool& canSelect) { canSelect = col != 2; };

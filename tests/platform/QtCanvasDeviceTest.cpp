@@ -491,6 +491,45 @@ QString GenericFamily(const char* generic)
     return QFontInfo(QFont(QString::fromLatin1(generic))).family();
 }
 
+// The class library's names, whatever their case, are drawn in the metric-compatible faces the
+// layouts need, never in what fontconfig would alias them to on this machine; the faces' own
+// names, which the font dialog hands back, are used as they are.
+TEST(QtCanvasDeviceFonts, TheLibrarysNamesAreDrawnInTheirStandInFaces)
+{
+    const struct {
+        const char* name;
+        const char* face;
+    } cases[] = {
+        {"MS Sans Serif", "Liberation Sans"},
+        {"ms sans serif", "Liberation Sans"},
+        {"Microsoft Sans Serif", "Liberation Sans"},
+        {"Tahoma", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+        {"Liberation Sans", "Liberation Sans"},
+        {"Courier New", "Liberation Mono"},
+        {"COURIER NEW", "Liberation Mono"},
+        {"Courier", "Liberation Mono"},
+        {"Times New Roman", "Liberation Serif"},
+    };
+    TQtCanvasDevice device;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QFontDatabase::hasFamily(QString::fromLatin1(c.face)))
+            << "fonts-liberation2 is missing; scripts/install-packages.sh installs it";
+        TFont font;
+        font.SetName(c.name);
+        const QFontInfo regular(device.QtFont(font.Data()));
+        EXPECT_EQ(regular.family(), QString::fromLatin1(c.face));
+        EXPECT_EQ(regular.pixelSize(), 11);
+        EXPECT_FALSE(regular.bold());
+        font.SetStyle(TFontStyles{fsBold, fsItalic});
+        const QFontInfo boldItalic(device.QtFont(font.Data()));
+        EXPECT_EQ(boldItalic.family(), QString::fromLatin1(c.face));
+        EXPECT_TRUE(boldItalic.bold());
+        EXPECT_TRUE(boldItalic.italic());
+    }
+}
+
 TEST(QtCanvasDeviceFonts, MissingFamiliesAreReplacedWithinTheirClass)
 {
     const QString sans = GenericFamily("sans-serif");
@@ -504,14 +543,13 @@ TEST(QtCanvasDeviceFonts, MissingFamiliesAreReplacedWithinTheirClass)
         TFontPitch pitch;
         const QString& expected;
     } cases[] = {
-        {"MS Sans Serif", fpDefault, sans},
-        {"Tahoma", fpDefault, sans},
         {"Segoe UI", fpDefault, sans},
         {"Vx No Such Face", fpDefault, sans},
-        {"Courier New", fpDefault, monospace},
-        {"COURIER NEW", fpDefault, monospace},
+        {"Lucida Console", fpDefault, monospace},
+        {"CONSOLAS", fpDefault, monospace},
         {"Vx No Such Face", fpFixed, monospace},
-        {"Times New Roman", fpDefault, serif},
+        {"MS Serif", fpDefault, serif},
+        {"Georgia", fpDefault, serif},
     };
     TQtCanvasDevice device;
     for (const auto& c : cases) {

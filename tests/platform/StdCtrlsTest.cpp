@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -117,6 +118,32 @@ TEST_F(OnAPanel, TheUpArrowStepsTheNumberInTheEdit)
     buttons[1]->click();
     buttons[1]->click();
     EXPECT_EQ(edit->Text(), AnsiString("23"));
+
+    auto* line = static_cast<QLineEdit*>(edit->Handle()->Widget());
+    QTest::keyClick(line, Qt::Key_Up);
+    EXPECT_EQ(line->text(), QString("24")) << "the Up key in the edit";
+    QTest::keyClick(line, Qt::Key_Down);
+    QTest::keyClick(line, Qt::Key_Down);
+    EXPECT_EQ(edit->Text(), AnsiString("22"));
+    QTest::keyClicks(line, "5");
+    EXPECT_EQ(edit->Text(), AnsiString("225")) << "other keys still type";
+}
+
+TEST_F(OnAPanel, AnOpenListIsAsWideAsItsLongestItem)
+{
+    auto* list = Place<TComboBox>();
+    list->SetBounds(10, 10, 57, 21);
+    list->SetStyle(csDropDownList);
+    list->SetItems({"Top", "Middle", "Bottom", "A much longer item than the box"});
+    auto* combo = static_cast<QComboBox*>(list->Handle()->Widget());
+    combo->showPopup();
+    QAbstractItemView* open = combo->view();
+    ASSERT_TRUE(open->isVisible());
+    for (int row = 0; row < combo->count(); ++row) {
+        const QModelIndex item = combo->model()->index(row, 0);
+        EXPECT_GE(open->viewport()->width(), open->sizeHintForIndex(item).width()) << combo->itemText(row).toStdString();
+    }
+    combo->hidePopup();
 }
 
 TEST_F(OnAPanel, AMemoShowsItsLinesAndTakesTheUsersEdits)
