@@ -283,7 +283,7 @@ public:
 
         grid.SetBounds(0, 0, kCellsWidth, kCellsHeight);
         grid.Show();
-        widget_ = static_cast<TGridWidget*>(grid.Handle()->Widget());
+        widget_ = static_cast<TGridWidget*>(QtWidgetOf(&grid));
         Watch(*widget_);
         QApplication::processEvents();
         // The bounds hold the frame and the scroll bars too: grown by what they take, they leave

@@ -48,7 +48,7 @@ void TVxPanel::WMLButtonDown(TWMMouse& Message)
     const int x = Message.XPos;
     const int y = Message.YPos;
     // A press during a drag only reports itself.
-    if (FDragState == 0) {
+    if (FDragState == vxdsIdle) {
         FAnchorX = x;
         FAnchorY = y;
         SetCapture(Handle());
@@ -57,11 +57,11 @@ void TVxPanel::WMLButtonDown(TWMMouse& Message)
                             (y < margin && FvxResizeUp) || (y > Height() - margin && FvxResizeDown);
         if (resize) {
             // The zone and its cursor are those the last idle pointer move set.
-            FDragState = 2;
+            FDragState = vxdsResizing;
             if (vxBeforeResize)
                 vxBeforeResize(this);
         } else if (FvxAllowMove && (FvxMoveUp || FvxMoveDown || FvxMoveLeft || FvxMoveRight)) {
-            FDragState = 1;
+            FDragState = vxdsMoving;
             SetCursor(crDrag);
             if (vxBeforeMove)
                 vxBeforeMove(this);
@@ -75,14 +75,14 @@ void TVxPanel::WMLButtonDown(TWMMouse& Message)
 
 void TVxPanel::WMLButtonUp(TWMMouse& Message)
 {
-    if (FDragState == 1) {
+    if (FDragState == vxdsMoving) {
         if (vxAfterMove)
             vxAfterMove(this);
-    } else if (FDragState == 2) {
+    } else if (FDragState == vxdsResizing) {
         if (vxAfterResize)
             vxAfterResize(this);
     }
-    FDragState = 0;
+    FDragState = vxdsIdle;
     SetCursor(crDefault);
     ReleaseCapture();
     if (OnMouseUp)
@@ -95,13 +95,13 @@ void TVxPanel::WMMouseMove(TWMMouse& Message)
     const int x = Message.XPos;
     const int y = Message.YPos;
     switch (FDragState) {
-    case 0:
+    case vxdsIdle:
         TrackIdle(x, y);
         break;
-    case 1:
+    case vxdsMoving:
         TrackMove(x, y);
         break;
-    case 2:
+    case vxdsResizing:
         TrackResize(x, y);
         break;
     default:
@@ -118,7 +118,7 @@ struct TZoneLook {
     int Zone;
 };
 
-constexpr TZoneLook kNone{crDefault, -1};
+constexpr TZoneLook kNone{crDefault, vxrzNone};
 
 // A corner: both of its edges, one of them, or neither.
 TZoneLook Corner(bool horizontalEdge, bool verticalEdge, TZoneLook both, TZoneLook horizontalOnly,
@@ -140,25 +140,25 @@ void TVxPanel::TrackIdle(int x, int y)
     const int margin = FvxSensitivityMargin;
     const bool top = y < margin;
     const bool bottom = !top && y > Height() - margin;
-    const TZoneLook leftEdge{crSizeWE, 7};
-    const TZoneLook rightEdge{crSizeWE, 3};
-    const TZoneLook topEdge{crSizeNS, 1};
-    const TZoneLook bottomEdge{crSizeNS, 5};
+    const TZoneLook leftEdge{crSizeWE, vxrzLeft};
+    const TZoneLook rightEdge{crSizeWE, vxrzRight};
+    const TZoneLook topEdge{crSizeNS, vxrzTop};
+    const TZoneLook bottomEdge{crSizeNS, vxrzBottom};
     TZoneLook look = kNone;
     // The left column before the right one and the top row before the bottom one, so that bands
     // overlapping on a small panel count as left and top.
     if (x < margin) {
         if (top)
-            look = Corner(FvxResizeLeft, FvxResizeUp, {crSizeNWSE, 0}, leftEdge, topEdge);
+            look = Corner(FvxResizeLeft, FvxResizeUp, {crSizeNWSE, vxrzTopLeft}, leftEdge, topEdge);
         else if (bottom)
-            look = Corner(FvxResizeLeft, FvxResizeDown, {crSizeNESW, 6}, leftEdge, bottomEdge);
+            look = Corner(FvxResizeLeft, FvxResizeDown, {crSizeNESW, vxrzBottomLeft}, leftEdge, bottomEdge);
         else
             look = FvxResizeLeft ? leftEdge : kNone;
     } else if (x > Width() - margin) {
         if (top)
-            look = Corner(FvxResizeRight, FvxResizeUp, {crSizeNESW, 2}, rightEdge, topEdge);
+            look = Corner(FvxResizeRight, FvxResizeUp, {crSizeNESW, vxrzTopRight}, rightEdge, topEdge);
         else if (bottom)
-            look = Corner(FvxResizeRight, FvxResizeDown, {crSizeNWSE, 4}, rightEdge, bottomEdge);
+            look = Corner(FvxResizeRight, FvxResizeDown, {crSizeNWSE, vxrzBottomRight}, rightEdge, bottomEdge);
         else
             look = FvxResizeRight ? rightEdge : kNone;
     } else if (top) {
@@ -248,43 +248,43 @@ void TVxPanel::TrackResize(int x, int y)
     // A dragged left or top edge takes the origin along, so the pointer keeps its client
     // coordinate there; a dragged right or bottom edge leaves the origin, and the anchor follows.
     switch (FResizeZone) {
-    case 0:
+    case vxrzTopLeft:
         newLeft = left + dx;
         newTop = top + dy;
         newWidth = width - dx;
         newHeight = height - dy;
         break;
-    case 1:
+    case vxrzTop:
         newTop = top + dy;
         newHeight = height - dy;
         break;
-    case 2:
+    case vxrzTopRight:
         newTop = top + dy;
         newWidth = width + dx;
         newHeight = height - dy;
         anchorX = x;
         break;
-    case 3:
+    case vxrzRight:
         newWidth = width + dx;
         anchorX = x;
         break;
-    case 4:
+    case vxrzBottomRight:
         newWidth = width + dx;
         newHeight = height + dy;
         anchorX = x;
         anchorY = y;
         break;
-    case 5:
+    case vxrzBottom:
         newHeight = height + dy;
         anchorY = y;
         break;
-    case 6:
+    case vxrzBottomLeft:
         newLeft = left + dx;
         newWidth = width - dx;
         newHeight = height + dy;
         anchorY = y;
         break;
-    case 7:
+    case vxrzLeft:
         newLeft = left + dx;
         newWidth = width - dx;
         break;

@@ -11,6 +11,22 @@
 
 #include "ExtCtrls.h"
 
+/// What a press has started: nothing, a move or a resize.
+constexpr int vxdsIdle = 0;
+constexpr int vxdsMoving = 1;
+constexpr int vxdsResizing = 2;
+
+/// The edge or corner that a resize follows, numbered clockwise from the top-left corner.
+constexpr int vxrzNone = -1;
+constexpr int vxrzTopLeft = 0;
+constexpr int vxrzTop = 1;
+constexpr int vxrzTopRight = 2;
+constexpr int vxrzRight = 3;
+constexpr int vxrzBottomRight = 4;
+constexpr int vxrzBottom = 5;
+constexpr int vxrzBottomLeft = 6;
+constexpr int vxrzLeft = 7;
+
 class TVxPanel : public TPanel {
 public:
     explicit TVxPanel(TComponent* AOwner);
@@ -76,9 +92,10 @@ public:
     TNotifyEvent vxLimitMoving;    ///< a limit corrected a move step, before the correction
     TNotifyEvent vxLimitResizing;  ///< a limit corrected a resize step, before the bounds change
 
-    /// The drag's state, to look at: 0 idle, 1 moving, 2 resizing.
+    /// The drag's state, to look at: one of the vxds constants.
     int DragState() const { return FDragState; }
-    /// The edge or corner a resize follows: 0 top-left, then clockwise to 7 left; -1 none.
+    /// The edge or corner a resize follows: one of the vxrz constants, numbered clockwise from
+    /// the top-left corner, or vxrzNone.
     int ResizeZone() const { return FResizeZone; }
     /// Where the pointer was grabbed, in the panel's client coordinates; -1 before any press.
     int AnchorX() const { return FAnchorX; }
@@ -101,8 +118,8 @@ private:
 
     int FAnchorX = -1;
     int FAnchorY = -1;
-    int FDragState = 0;
-    int FResizeZone = -1;
+    int FDragState = vxdsIdle;
+    int FResizeZone = vxrzNone;
 
     int FvxSensitivityMargin = 10;
     int FvxMinimumWidth = 20;

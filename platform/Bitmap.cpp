@@ -1,10 +1,9 @@
-// TBitmap. Apart from Graphics.cpp because decoding needs Qt, which the rest of that file does not.
+// TBitmap: its pixels, and loading them from a picture compiled into the program.
 
 #include "Graphics.h"
 
 #include "Resources.h"
-
-#include <QImage>
+#include "WindowSystem.h"
 
 #include <algorithm>
 
@@ -75,19 +74,12 @@ void TBitmap::SetPixel(int X, int Y, std::uint32_t Value)
 void TBitmap::LoadFromResourceName(const AnsiString& Name)
 {
     const std::string data = LoadResourceData(Name);
-    QImage image = QImage::fromData(QByteArrayView(data.data(), static_cast<qsizetype>(data.size())));
-    if (image.isNull())
+    std::optional<TDecodedPicture> picture = DecodePicture(data);
+    if (!picture)
         throw EInvalidGraphic("Bitmap image is not valid");
-    // QImage's ARGB32 pixel is this class's 0xAARRGGBB, not premultiplied.
-    image.convertTo(QImage::Format_ARGB32);
-    std::vector<std::uint32_t> pixels(PixelCount(image.width(), image.height()));
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        std::copy(line, line + image.width(), pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width());
-    }
-    width_ = image.width();
-    height_ = image.height();
-    pixels_ = std::move(pixels);
+    width_ = picture->Width;
+    height_ = picture->Height;
+    pixels_ = std::move(picture->Pixels);
     Changed();
 }
 

@@ -1,20 +1,9 @@
 #include "Buttons.h"
 
 #include "Forms.h"
-#include "qt/BitBtnWidget.h"
-#include "qt/EventBridge.h"
-#include "qt/WidgetHandle.h"
+#include "Handles.h"
 
 #include <algorithm>
-
-namespace {
-
-class TButtonHandle : public TWidgetHandle {
-public:
-    TButtonHandle(TControl* control, QWidget* widget) : TWidgetHandle(control) { SetWidget(widget); }
-};
-
-}
 
 TBitBtn::TBitBtn(TComponent* AOwner) : TWinControl(AOwner), glyph_(std::make_unique<TBitmap>())
 {
@@ -33,10 +22,8 @@ TBitBtn::~TBitBtn()
 void TBitBtn::SetCaption(const AnsiString& Value)
 {
     caption_ = Value;
-    // The widget keeps the text too, for its size hint and the shortcut "&" gives it; the
-    // painting is this class's.
     if (HandleAllocated())
-        static_cast<QPushButton*>(Handle()->Widget())->setText(QString::fromUtf8(caption_.c_str()));
+        Handle()->ApplyCaption();
     Invalidate();
 }
 
@@ -92,9 +79,5 @@ void TBitBtn::Click()
 
 std::unique_ptr<TWidgetHandle> TBitBtn::CreateHandle()
 {
-    QWidget* parent = Parent() ? Parent()->Handle()->ClientWidget() : nullptr;
-    auto* button = new TBitBtnWidget(this, parent);
-    button->setText(QString::fromUtf8(caption_.c_str()));
-    QObject::connect(button, &QPushButton::clicked, button, [this] { Qtbridge::Deliver([this] { Click(); }); });
-    return std::make_unique<TButtonHandle>(this, button);
+    return NewBitBtnHandle(this);
 }

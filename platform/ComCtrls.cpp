@@ -1,11 +1,7 @@
 #include "ComCtrls.h"
 
+#include "Handles.h"
 #include "StdCtrls.h"
-#include "qt/EventBridge.h"
-#include "qt/WidgetHandle.h"
-
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdint>
@@ -63,20 +59,5 @@ void TUpDown::Click(TUDBtnType Button)
 
 std::unique_ptr<TWidgetHandle> TUpDown::CreateHandle()
 {
-    auto handle = TWinControl::CreateHandle();
-    QWidget* widget = handle->Widget();
-    auto* layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    for (const TUDBtnType button : {btNext, btPrev}) {
-        auto* arrow = new QToolButton(widget);
-        arrow->setArrowType(button == btNext ? Qt::UpArrow : Qt::DownArrow);
-        arrow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        arrow->setFocusPolicy(Qt::NoFocus);
-        arrow->setAutoRepeat(true);
-        QObject::connect(arrow, &QToolButton::clicked, arrow,
-                         [this, button] { Qtbridge::Deliver([&] { Click(button); }); });
-        layout->addWidget(arrow);
-    }
-    return handle;
+    return NewUpDownHandle(this);
 }

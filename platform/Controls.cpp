@@ -1,10 +1,39 @@
 #include "Controls.h"
 
-#include "qt/EventBridge.h"
-#include "qt/WidgetHandle.h"
+#include "Handles.h"
 
 #include <algorithm>
 #include <limits>
+
+namespace {
+
+// The window that holds the pointer capture; a window going away gives it up.
+TWidgetHandle* captured = nullptr;
+
+}
+
+void SetCapture(TWidgetHandle* Window)
+{
+    if (captured == Window)
+        return;
+    ReleaseCapture();
+    captured = Window;
+    if (captured)
+        captured->GrabPointer();
+}
+
+bool ReleaseCapture()
+{
+    if (captured)
+        captured->ReleasePointer();
+    captured = nullptr;
+    return true;
+}
+
+TWidgetHandle* GetCapture()
+{
+    return captured;
+}
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner), font_(std::make_unique<TFont>())
 {
@@ -215,7 +244,7 @@ void TControl::BringToFront()
         siblings.push_back(this);
     }
     if (handle_)
-        handle_->ApplyRaise();
+        handle_->Raise();
 }
 
 TShiftState KeysToShiftState(unsigned short Keys)
@@ -322,7 +351,6 @@ void TControl::Click()
 TWidgetHandle* TControl::Handle()
 {
     if (!handle_) {
-        Qtbridge::RequireApplication();
         handle_ = CreateHandle();
         handle_->ApplyAll();
         if (auto* windowed = dynamic_cast<TWinControl*>(this)) {
@@ -344,6 +372,8 @@ void TControl::DestroyHandle()
         for (TControl* child : windowed->controls_)
             child->DestroyHandle();
     }
+    if (handle_ && captured == handle_.get())
+        ReleaseCapture();
     handle_.reset();
 }
 
@@ -432,30 +462,22 @@ TControl* TWinControl::Controls(int Index) const
 
 bool TWinControl::Focused() const
 {
-    if (HandleAllocated()) {
-        const QWidget* widget = const_cast<TWinControl*>(this)->Handle()->Widget();
-        return widget && widget->hasFocus();
-    }
-    return focused_;
+    return handle_ ? handle_->HasFocus() : focused_;
 }
 
 void TWinControl::SetFocus()
 {
     focused_ = true;
-    if (HandleAllocated()) {
-        if (QWidget* widget = Handle()->Widget())
-            widget->setFocus(Qt::OtherFocusReason);
-    }
+    if (handle_)
+        handle_->SetFocus();
     FocusChanged();
 }
 
 void TWinControl::KillFocus()
 {
     focused_ = false;
-    if (HandleAllocated()) {
-        if (QWidget* widget = Handle()->Widget())
-            widget->clearFocus();
-    }
+    if (handle_)
+        handle_->KillFocus();
     FocusChanged();
 }
 

@@ -4,10 +4,10 @@
 /// Controls: bounds in their parent's client area, visibility, colour, font, cursor, focus, pointer
 /// and key input, and a canvas for those that draw themselves.
 ///
-/// A control works without a window, so its logic runs in tests with no display. Its window (a Qt
-/// widget, owned by the windowing layer and opaque here) is made on demand: when the control is
-/// shown, or given a parent that already has its window. From then on the control's settings go
-/// to the window at once.
+/// A control works without a window, so its logic runs in tests with no display. Its window (a
+/// TWidgetHandle, see Handles.h) is made on demand: when the control is shown, or given a parent
+/// that already has its window. From then on each setting the control stores goes to the window
+/// at once.
 
 #include "Classes.h"
 #include "Graphics.h"
@@ -97,7 +97,7 @@ TShiftState KeysToShiftState(unsigned short Keys);
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
 class TWinControl;
-class TWidgetHandle;  ///< The window behind a control; defined by the windowing layer.
+class TWidgetHandle;  ///< The window behind a control; see Handles.h.
 
 using TMouseEvent = Closure<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = Closure<void(TObject* Sender, TShiftState Shift, int X, int Y)>;

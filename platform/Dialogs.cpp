@@ -1,23 +1,16 @@
 #include "Dialogs.h"
 
-#include "qt/EventBridge.h"
-#include "qt/FontDialogWidget.h"
-#include "qt/QtCanvasDevice.h"
-
-#include <QColorDialog>
+#include "WindowSystem.h"
 
 TColorDialog::TColorDialog(TComponent* AOwner) : TComponent(AOwner) {}
 
 bool TColorDialog::Execute()
 {
-    Qtbridge::RequireApplication();
-    QColorDialog dialog(ToQColor(color_));
-    // Qt's own dialog: the same on every desktop, and one that tests can answer.
-    dialog.setOption(QColorDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted)
+    RequireWindowSystem();
+    const std::optional<TColor> chosen = RunColorDialog(color_);
+    if (!chosen)
         return false;
-    const QColor chosen = dialog.selectedColor();
-    color_ = TColor(chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16));
+    color_ = *chosen;
     return true;
 }
 
@@ -27,10 +20,6 @@ TFontDialog::~TFontDialog() = default;
 
 bool TFontDialog::Execute()
 {
-    Qtbridge::RequireApplication();
-    TFontDialogWidget dialog(*font_);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    dialog.ApplyTo(*font_);
-    return true;
+    RequireWindowSystem();
+    return RunFontDialog(*font_);
 }

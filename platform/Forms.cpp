@@ -1,20 +1,11 @@
 #include "Forms.h"
 
 #include "FormReader.h"
+#include "Handles.h"
 #include "Resources.h"
+#include "WindowSystem.h"
 
-#include "qt/EventBridge.h"
-#include "qt/SystemColors.h"
-#include "qt/WidgetHandle.h"
-
-#include <QApplication>
-#include <QCloseEvent>
-#include <QEventLoop>
-#include <QIcon>
-#include <QMessageBox>
-#include <QPixmap>
-#include <QScreen>
-
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <exception>
@@ -27,11 +18,6 @@ TApplication* TheApplication()
     return &application;
 }
 
-// Qt keeps argc by reference for the application's life.
-int applicationArgumentCount = 1;
-char applicationName[] = "vx";
-char* applicationArguments[] = {applicationName, nullptr};
-
 }
 
 TApplication* Application = TheApplication();
@@ -43,23 +29,19 @@ TApplication::~TApplication() = default;
 
 void TApplication::Initialize()
 {
-    if (QApplication::instance() == nullptr)
-        new QApplication(applicationArgumentCount, applicationArguments);
+    StartWindowSystem();
     // A program's icon is its resource MAINICON; every window shows it in its title bar.
-    if (const std::optional<std::string> icon = FindResourceData("MAINICON")) {
-        QPixmap picture;
-        if (picture.loadFromData(reinterpret_cast<const uchar*>(icon->data()), static_cast<uint>(icon->size())))
-            QApplication::setWindowIcon(QIcon(picture));
-    }
+    if (const std::optional<std::string> icon = FindResourceData("MAINICON"))
+        SetApplicationIcon(*icon);
 }
 
 void TApplication::Run()
 {
-    Qtbridge::RequireApplication();
+    RequireWindowSystem();
     if (mainForm_ != nullptr)
         mainForm_->ShowForm();
     if (!terminated_)
-        QApplication::exec();
+        RunEventLoop();
     // The windows go while the windowing system is still there to take their widgets back, not
     // among the program's static objects, after it.
     mainForm_ = nullptr;
@@ -69,7 +51,7 @@ void TApplication::Run()
 void TApplication::Terminate()
 {
     terminated_ = true;
-    QApplication::quit();
+    QuitEventLoop();
 }
 
 AnsiString TApplication::ExceptionText(const AnsiString& Message)
@@ -82,14 +64,12 @@ AnsiString TApplication::ExceptionText(const AnsiString& Message)
 void TApplication::ShowException(const Exception* E)
 {
     const AnsiString text = ExceptionText(E ? E->Message() : AnsiString());
-    if (QApplication::instance() == nullptr) {
+    if (!WindowSystemRunning()) {
         // No windowing system to show a box in, as when it failed to start: the terminal is left.
         std::fprintf(stderr, "%s: %s\n", title_.c_str(), text.c_str());
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_.str()), QString::fromStdString(text.str()),
-                    QMessageBox::Ok);
-    box.exec();
+    ShowErrorBox(title_, text);
 }
 
 void TApplication::HandleException(TObject* Sender)
@@ -110,32 +90,6 @@ void TApplication::HandleException(TObject* Sender)
     }
 }
 
-namespace {
-
-// The window of a form: closing it by its title bar closes the form, which decides what happens.
-class TFormWidget : public TControlWidget {
-public:
-    explicit TFormWidget(TForm* form) : TControlWidget(form, nullptr), form_(form) {}
-
-protected:
-    void closeEvent(QCloseEvent* event) override
-    {
-        // The form hides the window itself when it agrees to close.
-        event->ignore();
-        Qtbridge::Deliver([this] { form_->Close(); });
-    }
-
-private:
-    TForm* form_;
-};
-
-class TFormHandle : public TWidgetHandle {
-public:
-    explicit TFormHandle(TForm* form) : TWidgetHandle(form) { SetWidget(new TFormWidget(form)); }
-};
-
-}
-
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner)
 {
     SetColor(clBtnFace);
@@ -149,17 +103,14 @@ TForm::~TForm()
 
 std::unique_ptr<TWidgetHandle> TForm::CreateHandle()
 {
-    auto handle = std::make_unique<TFormHandle>(this);
-    QWidget* window = handle->Widget();
-    window->setWindowTitle(QString::fromStdString(caption_.str()));
-    return handle;
+    return NewFormHandle(this);
 }
 
 void TForm::SetCaption(const AnsiString& Value)
 {
     caption_ = Value;
     if (HandleAllocated())
-        Handle()->Widget()->setWindowTitle(QString::fromStdString(caption_.str()));
+        Handle()->ApplyCaption();
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle Value)
@@ -211,21 +162,15 @@ void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
     if (!HandleAllocated())
         return;
-    QWidget* window = Handle()->Widget();
     const bool fixed = borderStyle_ == bsSingle || borderStyle_ == bsDialog || borderStyle_ == bsToolWindow;
-    if (fixed) {
-        window->setFixedSize(Width(), Height());
-    } else {
-        window->setMinimumSize(minWidth, minHeight);
-        window->setMaximumSize(maxWidth > 0 ? maxWidth : QWIDGETSIZE_MAX, maxHeight > 0 ? maxHeight : QWIDGETSIZE_MAX);
-    }
+    Handle()->ApplySizeLimits(TWindowSizeLimits{fixed, minWidth, minHeight, maxWidth, maxHeight});
 }
 
 void TForm::SetModalResult(TModalResult Value)
 {
     modalResult_ = Value;
     if (modal_ && Value != mrNone && HandleAllocated())
-        Handle()->Widget()->hide();
+        Handle()->EndModal();
 }
 
 void TForm::ShowForm()
@@ -234,24 +179,20 @@ void TForm::ShowForm()
     SetBounds(Left(), Top(), Width(), Height());
     if (position_ == poScreenCenter || position_ == poDesktopCenter || position_ == poMainFormCenter ||
         position_ == poOwnerFormCenter) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            SetBounds(area.left() + (area.width() - Width()) / 2, area.top() + (area.height() - Height()) / 2,
+        if (const std::optional<TRect> area = PrimaryScreenWorkArea()) {
+            SetBounds(area->Left + (area->Width() - Width()) / 2, area->Top + (area->Height() - Height()) / 2,
                       Width(), Height());
         }
     }
     Show();
 
     // Tab visits the controls in their tab order, and the first that can takes the focus.
-    QWidget* previous = nullptr;
+    std::vector<TWidgetHandle*> tabStops;
     for (TWinControl* control : TabOrderList()) {
-        if (!control->TabStop())
-            continue;
-        QWidget* widget = control->Handle()->Widget();
-        if (previous && widget)
-            QWidget::setTabOrder(previous, widget);
-        previous = widget ? widget : previous;
+        if (control->TabStop())
+            tabStops.push_back(control->Handle());
     }
+    Handle()->ApplyTabOrder(tabStops);
     if (TWinControl* first = FirstFocusable())
         first->SetFocus();
 }
@@ -278,16 +219,13 @@ TModalResult TForm::ShowModal()
 {
     modalResult_ = mrNone;
     modal_ = true;
-    Handle()->Widget()->setWindowModality(Qt::ApplicationModal);
+    Handle()->SetModal(true);
     ShowForm();
-    QEventLoop loop;
-    QWidget* window = Handle()->Widget();
-    // The loop runs until the window is hidden, which a result or a close does.
-    while (window->isVisible())
-        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    // A result or a close hides the window.
+    Handle()->WaitUntilHidden();
     SetVisible(false);
     modal_ = false;
-    window->setWindowModality(Qt::NonModal);
+    Handle()->SetModal(false);
     return modalResult_ == mrNone ? mrCancel : modalResult_;
 }
 
@@ -301,24 +239,4 @@ void TForm::DoCreate()
 {
     if (OnCreate)
         OnCreate(this);
-}
-
-namespace Qtbridge {
-
-void ShowCurrentException()
-{
-    try {
-        Application->HandleException(Application);
-    } catch (...) {
-        // Showing the error failed too; the event loop must go on regardless.
-    }
-}
-
-void RequireApplication()
-{
-    if (QApplication::instance() == nullptr)
-        throw Exception("No application to make windows in: call Application->Initialize() first");
-    UsePaletteForSystemColors();
-}
-
 }

@@ -1,7 +1,7 @@
 #include "Grids.h"
 
 #include "ExtCtrls.h"
-#include "qt/GridWidget.h"
+#include "Handles.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -548,7 +548,7 @@ void TCustomGrid::SetBordered(bool Value)
 {
     bordered_ = Value;
     if (HandleAllocated())
-        static_cast<TGridWidget*>(Handle()->Widget())->ApplyBorder();
+        Handle()->ApplyBorder();
 }
 
 std::unique_ptr<TWidgetHandle> TCustomGrid::CreateHandle()

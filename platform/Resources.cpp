@@ -1,12 +1,8 @@
 #include "Resources.h"
 
-#include <QFile>
+#include "WindowSystem.h"
 
 namespace {
-
-// A program adds its resources with Qt's resource compiler under this prefix, each under its
-// bare name (an alias), so that names here carry no folder.
-const char* const kPrefix = ":/vx/";
 
 bool IsPlainName(const AnsiString& name)
 {
@@ -20,11 +16,7 @@ std::optional<std::string> FindResourceData(const AnsiString& Name)
 {
     if (!IsPlainName(Name))
         return std::nullopt;
-    QFile file(QString::fromUtf8(kPrefix) + QString::fromUtf8(Name.c_str()));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return ReadEmbeddedResource(Name);
 }
 
 std::string LoadResourceData(const AnsiString& Name)

@@ -1,7 +1,6 @@
 #include "ShellApi.h"
 
-#include <QDesktopServices>
-#include <QUrl>
+#include "WindowSystem.h"
 
 #include <cstring>
 
@@ -27,11 +26,9 @@ int ShellExecute(void*, const char* Operation, const char* File, const char*, co
 {
     if (Operation == nullptr || std::strcmp(Operation, "open") != 0 || File == nullptr)
         return kFileNotFound;
-    const QUrl url(QString::fromUtf8(File), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty())
+    const std::optional<AnsiString> address = WebAddress(File);
+    if (!address)
         return kFileNotFound;
-    const AnsiString address(url.toString(QUrl::FullyEncoded).toStdString());
-    const bool opened = Opener() ? Opener()(address) : QDesktopServices::openUrl(url);
+    const bool opened = Opener() ? Opener()(*address) : OpenWithDesktop(*address);
     return opened ? kOpened : kFileNotFound;
 }

@@ -94,6 +94,10 @@ public:
     TComboBoxStyle Style() const { return style_; }
     void SetStyle(TComboBoxStyle Value);
 
+    /// Called by the windowing layer when the user chose an item: only the user's choices raise
+    /// OnChange, as with the library's lists.
+    void ItemChosenByUser(int Index);
+
     TNotifyEvent OnChange;
 
 protected:
@@ -126,14 +130,17 @@ public:
     /// The library's bsSingle (true) or bsNone (false).
     void SetBordered(bool Value);
 
+    /// Called by the windowing layer when the user edited the text: the text's lines become the
+    /// memo's, raising OnChange when they differ.
+    void TextEditedByUser(const AnsiString& Text);
+
     TNotifyEvent OnChange;
 
 protected:
     std::unique_ptr<TWidgetHandle> CreateHandle() override;
 
 private:
-    void ApplyToWidget();
-    void TextEdited(const AnsiString& text);
+    void ApplyStyle();
 
     std::vector<AnsiString> lines_;
     bool readOnly_ = false;

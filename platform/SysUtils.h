@@ -19,7 +19,8 @@ char LocaleDecimalSeparator(const char* localeName);
 /// The text read as a decimal number: blanks (spaces) before and after it; an optional sign;
 /// digits with at most one FormatSettings.DecimalSeparator and at least one digit; an optional
 /// exponent of "e" or "E", an optional sign and at least one digit. Any other text, the empty text
-/// and a value beyond the range of double give Default. A value too small for double reads as zero.
+/// and a value beyond the range of double give Default. A value too small for a normal double
+/// reads as the nearest subnormal one ("1e-310"), and one too small even for that as zero.
 double StrToFloatDef(const AnsiString& S, double Default);
 
 bool IsNan(double value);

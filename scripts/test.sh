@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: first a normal build, then every test again built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target over its seeds and a short,
-# fixed number of inputs (scripts/fuzz.sh runs them for longer), and last renders the reference
-# documentation, which fails on any warning of Doxygen's. Installs what is missing from
-# Debian's packages first. Exits non-zero on the first failure.
+# Checks that Qt is included only inside platform/qt/, then builds everything and runs every test:
+# first a normal build, then every test again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, then each fuzz target over its seeds and a short, fixed number of
+# inputs (scripts/fuzz.sh runs them for longer), and last renders the reference documentation,
+# which fails on any warning of Doxygen's. Installs what is missing from Debian's packages first.
+# Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +13,15 @@ install_missing_packages "${vx_packages[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
+
+echo "== Qt stays inside platform/qt/ =="
+# The components and the platform's units reach the window system only through the platform's
+# Qt-free headers, so no file outside platform/qt/ includes a Qt header or one of qt/'s.
+if grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q|([^>"]*/)?qt/)' \
+    --include='*.h' --include='*.cpp' --exclude-dir=qt components platform; then
+  echo "Qt included outside platform/qt/ (listed above)" >&2
+  exit 1
+fi
 
 echo "== Build and test =="
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVX_BUILD_BENCHMARKS=ON

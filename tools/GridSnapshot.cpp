@@ -71,7 +71,7 @@ int main(int argc, char** argv)
     define(2, 7)->Disable = 1;
 
     grid->Show();
-    QWidget* widget = grid->Handle()->Widget();
+    QWidget* widget = QtWidgetOf(grid.get());
     QApplication::setActiveWindow(widget);
     grid->SetFocus();
     // Clear of the formatted cells, which would show their selected looks in it.

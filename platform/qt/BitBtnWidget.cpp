@@ -1,6 +1,10 @@
 #include "qt/BitBtnWidget.h"
 
+#include "WindowSystem.h"
+#include "qt/EventBridge.h"
 #include "qt/QtCanvasDevice.h"
+#include "qt/QtStrings.h"
+#include "qt/WidgetHandle.h"
 
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
@@ -138,10 +142,10 @@ void TBitBtnWidget::paintEvent(QPaintEvent*)
     const QImage glyph = ButtonGlyphImage(bitmap, button_->NumGlyphs(), enabled, pressed);
     // Placed by the size of one image, even where a greyed one spills a pixel over.
     const QSize glyphSize = glyph.isNull() ? QSize() : QSize(bitmap.Width() / button_->NumGlyphs(), bitmap.Height());
-    const QString caption = QString::fromUtf8(button_->Caption().c_str());
+    const QString caption = ToQString(button_->Caption());
     const int mnemonic = style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this) ? Qt::TextShowMnemonic
                                                                                          : Qt::TextHideMnemonic;
-    // The widget's font is the control's, as the canvas device maps it (see TWidgetHandle::ApplyFont).
+    // The widget's font is the control's, as the canvas device maps it (see TQtWidgetHandle::ApplyFont).
     const QSize textSize = caption.isEmpty() ? QSize() : fontMetrics().size(mnemonic, caption);
 
     TGlyphPlacement place =
@@ -157,4 +161,33 @@ void TBitBtnWidget::paintEvent(QPaintEvent*)
         painter.setPen(ToQColor(enabled ? button_->Font()->Color() : clGrayText));
         painter.drawText(QRect(place.Text, textSize), mnemonic | Qt::AlignCenter, caption);
     }
+}
+
+namespace {
+
+class TBitBtnHandle : public TQtWidgetHandle {
+public:
+    TBitBtnHandle(TBitBtn* button, TBitBtnWidget* widget) : TQtWidgetHandle(button, widget), widget_(widget) {}
+
+    // The widget keeps the text too, for its size hint and the shortcut "&" gives it; the
+    // painting is the button's.
+    void ApplyCaption() override
+    {
+        if (Widget())
+            widget_->setText(ToQString(static_cast<TBitBtn*>(Control())->Caption()));
+    }
+
+private:
+    TBitBtnWidget* widget_;
+};
+
+}
+
+std::unique_ptr<TWidgetHandle> NewBitBtnHandle(TBitBtn* button)
+{
+    RequireWindowSystem();
+    auto* widget = new TBitBtnWidget(button, ParentClientWidget(button));
+    widget->setText(ToQString(button->Caption()));
+    QObject::connect(widget, &QPushButton::clicked, widget, [button] { Qtbridge::Deliver([button] { button->Click(); }); });
+    return std::make_unique<TBitBtnHandle>(button, widget);
 }

@@ -20,7 +20,4 @@ void Deliver(Handler&& handler)
     }
 }
 
-// Makes sure a Qt application exists to make windows in, raising Exception when there is none.
-void RequireApplication();
-
 }

@@ -1,6 +1,7 @@
 #include "qt/FontDialogWidget.h"
 
 #include "Published.h"
+#include "qt/QtStrings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,7 +61,7 @@ QString OtherColorName(TColor color)
     if (named.Kind != TFormValueKind::Identifier)
         return QStringLiteral("Custom");
     QString words;
-    const QString identifier = QString::fromUtf8(named.Text.c_str()).mid(2);
+    const QString identifier = ToQString(named.Text).mid(2);
     for (int i = 0; i < identifier.size(); ++i) {
         if (i > 0 && identifier[i].isUpper() && !identifier[i - 1].isUpper())
             words += QLatin1Char(' ');
@@ -145,7 +146,7 @@ TFontDialogWidget::TFontDialogWidget(const TFont& font, QWidget* parent)
 
     // Families: the installed ones, and the font's own name even where no such family is
     // installed, since it is what the font asks for and the user may want to keep it.
-    const QString name = QString::fromUtf8(start_->Name().c_str());
+    const QString name = ToQString(start_->Name());
     QStringList families;
     for (const QString& family : QFontDatabase::families()) {
         if (!QFontDatabase::isPrivateFamily(family))
@@ -265,7 +266,7 @@ void TFontDialogWidget::ApplyTo(TFont& font) const
     chosen.Assign(&font);
     const int familyRow = familyList_->currentRow();
     if (familyRow >= 0 && familyRow != startFamilyRow_)
-        chosen.SetName(AnsiString(familyList_->item(familyRow)->text().toUtf8().toStdString()));
+        chosen.SetName(FromQString(familyList_->item(familyRow)->text()));
     const int size = TypedSize();
     if (size != 0 && size != startSize_)
         chosen.SetSize(size);

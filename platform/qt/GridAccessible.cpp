@@ -7,20 +7,7 @@
 
 namespace {
 
-QHash<const TGridWidget*, TGridAccessible*>& Existing()
-{
-    static QHash<const TGridWidget*, TGridAccessible*> interfaces;
-    return interfaces;
-}
-
 TGridAccessible::TListener listener = nullptr;
-
-void Tell(QAccessibleEvent& event)
-{
-    if (listener != nullptr)
-        listener(&event);
-    QAccessible::updateAccessibility(&event);
-}
 
 bool InSelection(const TCustomGrid& grid, int col, int row)
 {
@@ -118,17 +105,12 @@ private:
 
 TGridAccessible::TGridAccessible(TGridWidget* widget, TCustomGrid* grid)
     : QAccessibleWidget(widget, QAccessible::Table),
-      grid_(grid),
-      key_(widget),
-      lastCol_(grid->Col()),
-      lastRow_(grid->Row())
+      grid_(grid)
 {
-    ::Existing().insert(key_, this);
 }
 
 TGridAccessible::~TGridAccessible()
 {
-    ::Existing().remove(key_);
     for (const QAccessible::Id id : std::as_const(cells_))
         QAccessible::deleteAccessibleInterface(id);
 }
@@ -258,24 +240,13 @@ QList<int> TGridAccessible::selectedRows() const
     return rows;
 }
 
-TGridAccessible* TGridAccessible::Existing(const TGridWidget* widget)
+void TGridAccessible::Tell(QAccessibleEvent& event)
 {
-    return ::Existing().value(widget, nullptr);
-}
-
-void TGridAccessible::NoteCurrentCell()
-{
-    if (grid_->Col() == lastCol_ && grid_->Row() == lastRow_)
+    if (listener == nullptr && !QAccessible::isActive())
         return;
-    lastCol_ = grid_->Col();
-    lastRow_ = grid_->Row();
-    // Only the focused grid's current cell has the keyboard; elsewhere the move is news to nobody.
-    if (!widget()->hasFocus())
-        return;
-    if (QAccessibleInterface* cell = cellAt(lastRow_, lastCol_)) {
-        QAccessibleEvent event(cell, QAccessible::Focus);
-        Tell(event);
-    }
+    if (listener != nullptr)
+        listener(&event);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TGridAccessible::SetListener(TListener listener)

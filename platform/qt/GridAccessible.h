@@ -2,7 +2,8 @@
 
 // What assistive technology sees of a grid: a table with the grid's row and column counts, each
 // cell's text, the current cell as the focused one and the selection, and cells that may not become
-// current as disabled. Qt asks for it through the factory that TGridWidget installs.
+// current as disabled. Qt asks for it through the factory that TGridWidget installs; the widget
+// tells of a move of the current cell with a focus event naming the cell, as Qt's own views do.
 
 #include <QAccessibleWidget>
 
@@ -41,14 +42,10 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
-    // The interface of the grid's window, if assistive technology has asked for it: until then
-    // there is nobody to tell anything.
-    static TGridAccessible* Existing(const TGridWidget* widget);
-    // Tells assistive technology that the current cell moved, when it did.
-    void NoteCurrentCell();
-
-    // Qt hands events on only while a platform's accessibility is active, which it never is
-    // offscreen; a listener hears every event a grid sends, whatever the platform.
+    // Hands an event of a grid's window to assistive technology. Qt hands events on only while a
+    // platform's accessibility is active, which it never is offscreen; a listener hears every
+    // event a grid sends, whatever the platform.
+    static void Tell(QAccessibleEvent& event);
     using TListener = void (*)(QAccessibleEvent* event);
     static void SetListener(TListener listener);
 
@@ -57,10 +54,6 @@ public:
 
 private:
     TCustomGrid* grid_;
-    // The registry's key: by the time Qt drops the interface, widget() is already null.
-    const TGridWidget* key_;
-    int lastCol_ = -1;
-    int lastRow_ = -1;
     // Qt owns the cells' interfaces once registered; they are asked for again by id.
     mutable QHash<qint64, QAccessible::Id> cells_;
 };

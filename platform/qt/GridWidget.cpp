@@ -1,7 +1,10 @@
 #include "qt/GridWidget.h"
 
+#include "WindowSystem.h"
 #include "qt/EventBridge.h"
+#include "qt/EventTranslation.h"
 #include "qt/GridAccessible.h"
+#include "qt/QtStrings.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,6 +19,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -32,16 +36,6 @@ QRect ToQRect(const TRect& rect)
 TRect FromQRect(const QRect& rect)
 {
     return TRect{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
-}
-
-QString ToQString(const AnsiString& text)
-{
-    return QString::fromUtf8(text.c_str(), text.Length());
-}
-
-AnsiString FromQString(const QString& text)
-{
-    return AnsiString(text.toUtf8().toStdString());
 }
 
 // A wheel's notch, in Qt's eighths of a degree.
@@ -111,14 +105,16 @@ private:
     TLooks painted_;
 };
 
-class TGridHandle : public TWidgetHandle {
+class TGridHandle : public TQtWidgetHandle {
 public:
-    TGridHandle(TCustomGrid* grid, TGridWidget* widget) : TWidgetHandle(grid), grid_(widget)
-    {
-        SetWidget(widget);
-    }
+    TGridHandle(TCustomGrid* grid, TGridWidget* widget) : TQtWidgetHandle(grid, widget), grid_(widget) {}
 
     QWidget* ClientWidget() const override { return Widget() ? grid_->viewport() : nullptr; }
+    void ApplyBorder() override
+    {
+        if (Widget())
+            grid_->ApplyBorder();
+    }
 
 private:
     TGridWidget* grid_;
@@ -160,6 +156,7 @@ bool TGridCanvasDevice::RectVisible(const TRect& rect) const
 TGridWidget::TGridWidget(TCustomGrid* grid, QWidget* parent)
     : QAbstractScrollArea(parent), grid_(grid), canvasDevice_(*this), editor_(new QLineEdit(viewport()))
 {
+    announced_ = {grid->Col(), grid->Row()};
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -235,8 +232,25 @@ void TGridWidget::ModelChanged()
 {
     SyncScrollBars();
     SyncEditor();
-    if (TGridAccessible* table = TGridAccessible::Existing(this))
-        table->NoteCurrentCell();
+    NoteCurrentCell();
+}
+
+void TGridWidget::NoteCurrentCell()
+{
+    const TGridCoord current{grid_->Col(), grid_->Row()};
+    if (current == announced_)
+        return;
+    announced_ = current;
+    // Only the focused grid's current cell has the keyboard; elsewhere the move is news to nobody.
+    if (!hasFocus())
+        return;
+    // As Qt's own views tell it: a focus event of the table that names the cell, its child as the
+    // table's accessible interface numbers them, row by row.
+    QAccessibleEvent event(this, QAccessible::Focus);
+    const long long child = static_cast<long long>(current.Y) * grid_->ColCount() + current.X;
+    if (child <= INT_MAX)
+        event.setChild(static_cast<int>(child));
+    TGridAccessible::Tell(event);
 }
 
 void TGridWidget::Draw(const TRect& area, const std::function<void(TQtCanvasDevice&)>& step)
@@ -558,6 +572,6 @@ void TGridWidget::SyncEditor()
 
 std::unique_ptr<TWidgetHandle> NewGridHandle(TCustomGrid* grid)
 {
-    QWidget* parent = grid->Parent() ? grid->Parent()->Handle()->ClientWidget() : nullptr;
-    return std::make_unique<TGridHandle>(grid, new TGridWidget(grid, parent));
+    RequireWindowSystem();
+    return std::make_unique<TGridHandle>(grid, new TGridWidget(grid, ParentClientWidget(grid)));
 }

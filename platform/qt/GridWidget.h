@@ -101,6 +101,8 @@ private:
     void AutoScrollStep();
     // Keeps what the editor holds, if it is open, before the grid moves on.
     void CommitOpenEditor();
+    // Tells assistive technology that the current cell moved, when it did.
+    void NoteCurrentCell();
 
     TCustomGrid* grid_;
     QImage image_;
@@ -121,6 +123,6 @@ private:
     // system shows what the window kept, and a cell drawn directly would keep its drawing.
     QPointer<QWindow> window_;
     bool windowExposed_ = false;
+    // The current cell assistive technology last heard of.
+    TGridCoord announced_;
 };
-
-std::unique_ptr<TWidgetHandle> NewGridHandle(TCustomGrid* grid);

@@ -1,6 +1,7 @@
 #include "qt/QtCanvasDevice.h"
 
 #include "qt/FontFaces.h"
+#include "qt/QtStrings.h"
 
 #include <QBrush>
 #include <QColor>
@@ -24,11 +25,6 @@ QColor ToQColor(TColor color)
 }
 
 namespace {
-
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The default font's 8 points at ScreenPixelsPerInch, for a height of 0.
 constexpr int kDefaultPixelSize = 11;

@@ -107,8 +107,8 @@ TEST(VxPanelSettings, StartAtTheirDefaultsAndTheTwoSettersSetTheirGroups)
     EXPECT_EQ(panel.vxLimitLeft(), -1);
     EXPECT_EQ(panel.vxLimitBottom(), -1);
     EXPECT_TRUE(panel.vxResizeUp() && panel.vxMoveLeft() && panel.vxAllowMove() && panel.vxAllowResize());
-    EXPECT_EQ(panel.DragState(), 0);
-    EXPECT_EQ(panel.ResizeZone(), -1);
+    EXPECT_EQ(panel.DragState(), vxdsIdle);
+    EXPECT_EQ(panel.ResizeZone(), vxrzNone);
     EXPECT_EQ(panel.AnchorX(), -1);
     EXPECT_EQ(panel.AnchorY(), -1);
     EXPECT_EQ(panel.BevelOuter(), bvRaised) << "a panel's own settings stay as they are";
@@ -193,22 +193,22 @@ TEST_P(IdleCursors, ShowTheZoneUnderThePointer)
     Send(WM_MOUSEMOVE, point.X, point.Y, 0);
     EXPECT_EQ(panel->Cursor(), point.Cursor);
     EXPECT_EQ(panel->ResizeZone(), point.Zone);
-    EXPECT_EQ(panel->DragState(), 0);
+    EXPECT_EQ(panel->DragState(), vxdsIdle);
     EXPECT_EQ(Events(), Strings{"MouseMove " + std::to_string(point.X) + "," + std::to_string(point.Y)});
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(VxPanel, IdleCursors, ::testing::Values(
-    TIdleCase{"", 5, 5, crSizeNWSE, 0}, TIdleCase{"", 50, 5, crSizeNS, 1}, TIdleCase{"", 95, 5, crSizeNESW, 2},
-    TIdleCase{"", 95, 25, crSizeWE, 3}, TIdleCase{"", 95, 45, crSizeNWSE, 4}, TIdleCase{"", 50, 45, crSizeNS, 5},
-    TIdleCase{"", 5, 45, crSizeNESW, 6}, TIdleCase{"", 5, 25, crSizeWE, 7}, TIdleCase{"", 50, 25, crDefault, -1},
+    TIdleCase{"", 5, 5, crSizeNWSE, vxrzTopLeft}, TIdleCase{"", 50, 5, crSizeNS, vxrzTop}, TIdleCase{"", 95, 5, crSizeNESW, vxrzTopRight},
+    TIdleCase{"", 95, 25, crSizeWE, vxrzRight}, TIdleCase{"", 95, 45, crSizeNWSE, vxrzBottomRight}, TIdleCase{"", 50, 45, crSizeNS, vxrzBottom},
+    TIdleCase{"", 5, 45, crSizeNESW, vxrzBottomLeft}, TIdleCase{"", 5, 25, crSizeWE, vxrzLeft}, TIdleCase{"", 50, 25, crDefault, vxrzNone},
     // The bands' borders: strict on both sides, the right and bottom bands one pixel narrower.
-    TIdleCase{"", 9, 25, crSizeWE, 7}, TIdleCase{"", 10, 25, crDefault, -1}, TIdleCase{"", 90, 25, crDefault, -1},
-    TIdleCase{"", 91, 25, crSizeWE, 3}, TIdleCase{"", 50, 40, crDefault, -1}, TIdleCase{"", 50, 41, crSizeNS, 5},
-    TIdleCase{"", -3, 25, crSizeWE, 7},
-    TIdleCase{"up", 5, 5, crSizeWE, 7}, TIdleCase{"up", 95, 5, crSizeWE, 3}, TIdleCase{"up", 50, 5, crDefault, -1},
-    TIdleCase{"left", 5, 5, crSizeNS, 1}, TIdleCase{"left", 5, 45, crSizeNS, 5}, TIdleCase{"left", 5, 25, crDefault, -1},
-    TIdleCase{"up left", 5, 5, crDefault, -1}));
+    TIdleCase{"", 9, 25, crSizeWE, vxrzLeft}, TIdleCase{"", 10, 25, crDefault, vxrzNone}, TIdleCase{"", 90, 25, crDefault, vxrzNone},
+    TIdleCase{"", 91, 25, crSizeWE, vxrzRight}, TIdleCase{"", 50, 40, crDefault, vxrzNone}, TIdleCase{"", 50, 41, crSizeNS, vxrzBottom},
+    TIdleCase{"", -3, 25, crSizeWE, vxrzLeft},
+    TIdleCase{"up", 5, 5, crSizeWE, vxrzLeft}, TIdleCase{"up", 95, 5, crSizeWE, vxrzRight}, TIdleCase{"up", 50, 5, crDefault, vxrzNone},
+    TIdleCase{"left", 5, 5, crSizeNS, vxrzTop}, TIdleCase{"left", 5, 45, crSizeNS, vxrzBottom}, TIdleCase{"left", 5, 25, crDefault, vxrzNone},
+    TIdleCase{"up left", 5, 5, crDefault, vxrzNone}));
 // clang-format on
 
 TEST_F(PanelMessages, APressInABandWithItsEdgeOnResizesAndElsewhereMoves)
@@ -219,8 +219,8 @@ TEST_F(PanelMessages, APressInABandWithItsEdgeOnResizesAndElsewhereMoves)
         int State;
     };
     const TPress presses[] = {
-        {9, true, false, 2}, {10, true, false, 1}, {91, false, true, 2}, {90, false, true, 1},
-        {5, false, true, 1},  // in the left band with that edge off, outside the top and bottom bands
+        {9, true, false, vxdsResizing}, {10, true, false, vxdsMoving}, {91, false, true, vxdsResizing},
+        {90, false, true, vxdsMoving}, {5, false, true, vxdsMoving},  // in the left band with that edge off, outside the top and bottom bands
     };
     for (const TPress& press : presses) {
         SCOPED_TRACE(press.X);
@@ -230,15 +230,15 @@ TEST_F(PanelMessages, APressInABandWithItsEdgeOnResizesAndElsewhereMoves)
         Send(WM_LBUTTONDOWN, press.X, 25);
         EXPECT_EQ(panel->DragState(), press.State);
         EXPECT_TRUE(Captured());
-        EXPECT_EQ(Events(), (Strings{press.State == 2 ? "BeforeResize" : "BeforeMove", "MouseDown " +
+        EXPECT_EQ(Events(), (Strings{press.State == vxdsResizing ? "BeforeResize" : "BeforeMove", "MouseDown " +
                                          std::to_string(press.X) + ",25 left", "Click"}));
-        if (press.State == 1) {
+        if (press.State == vxdsMoving) {
             EXPECT_EQ(panel->Cursor(), crDrag);
         }
         Send(WM_LBUTTONUP, press.X, 25, 0);
-        EXPECT_EQ(Events(), (Strings{press.State == 2 ? "AfterResize" : "AfterMove",
+        EXPECT_EQ(Events(), (Strings{press.State == vxdsResizing ? "AfterResize" : "AfterMove",
                                      "MouseUp " + std::to_string(press.X) + ",25"}));
-        EXPECT_EQ(panel->DragState(), 0);
+        EXPECT_EQ(panel->DragState(), vxdsIdle);
         EXPECT_EQ(panel->Cursor(), crDefault);
         EXPECT_FALSE(Captured());
     }
@@ -248,7 +248,7 @@ TEST_F(PanelMessages, APressInABandWithItsEdgeOnResizesAndElsewhereMoves)
     for (int margin : {0, -5}) {
         panel->Set_vxSensitivityMargin(margin);
         Send(WM_LBUTTONDOWN, 0, 0);
-        EXPECT_EQ(panel->DragState(), 1) << margin;
+        EXPECT_EQ(panel->DragState(), vxdsMoving) << margin;
         Send(WM_LBUTTONUP, 0, 0, 0);
     }
 }
@@ -261,7 +261,7 @@ TEST_F(PanelMessages, APressThatStartsNothingStillCapturesAndReports)
     panel->Set_vxMoveRight(false);
     panel->SetCursor(crHandPoint);
     Send(WM_LBUTTONDOWN, 50, 25, MK_LBUTTON | MK_SHIFT);
-    EXPECT_EQ(panel->DragState(), 0);
+    EXPECT_EQ(panel->DragState(), vxdsIdle);
     EXPECT_EQ(panel->Cursor(), crHandPoint);
     EXPECT_TRUE(Captured());
     EXPECT_EQ(panel->AnchorX(), 50);
@@ -278,15 +278,15 @@ TEST_F(PanelMessages, APressThatStartsNothingStillCapturesAndReports)
     panel->Set_vxMoveLeft(true);
     panel->Set_vxMoveRight(true);
     Send(WM_LBUTTONDOWN, 50, 25);
-    EXPECT_EQ(panel->DragState(), 0);
+    EXPECT_EQ(panel->DragState(), vxdsIdle);
 }
 
 TEST_F(PanelMessages, ASecondPressOrADoubleClickStartsNothingNew)
 {
     Grab(50, 25);
-    ASSERT_EQ(panel->DragState(), 1);
+    ASSERT_EQ(panel->DragState(), vxdsMoving);
     Send(WM_LBUTTONDOWN, 60, 30);
-    EXPECT_EQ(panel->DragState(), 1);
+    EXPECT_EQ(panel->DragState(), vxdsMoving);
     EXPECT_EQ(panel->AnchorX(), 50);
     EXPECT_EQ(Events(), (Strings{"MouseDown 60,30 left", "Click"}));
     Send(WM_LBUTTONUP, 60, 30, 0);
@@ -294,7 +294,7 @@ TEST_F(PanelMessages, ASecondPressOrADoubleClickStartsNothingNew)
 
     // The double click takes the library's path: the standard events, no drag.
     Send(WM_LBUTTONDBLCLK, 5, 25);
-    EXPECT_EQ(panel->DragState(), 0);
+    EXPECT_EQ(panel->DragState(), vxdsIdle);
     EXPECT_EQ(Events(), Strings{"MouseDown 5,25 left"});
     EXPECT_EQ(panel->AnchorX(), 50);
 }
@@ -378,7 +378,7 @@ TEST_F(PanelMessages, MovingKeepsToTheAllowedDirections)
     panel->Set_vxAllowMove(false);
     Send(WM_MOUSEMOVE, 0, 0);
     ExpectBounds(80, 100, 100, 50);
-    EXPECT_EQ(panel->DragState(), 1);
+    EXPECT_EQ(panel->DragState(), vxdsMoving);
     EXPECT_EQ(Events(), (Strings{"WhileMoving", "MouseMove 0,0"}));
 }
 
@@ -386,8 +386,8 @@ TEST_F(PanelMessages, DraggingTheLeftEdgePastTheMinimumPushesThePanel)
 {
     panel->SetBounds(100, 50, 60, 40);
     Grab(3, 20);
-    ASSERT_EQ(panel->ResizeZone(), 7);
-    ASSERT_EQ(panel->DragState(), 2);
+    ASSERT_EQ(panel->ResizeZone(), vxrzLeft);
+    ASSERT_EQ(panel->DragState(), vxdsResizing);
     EXPECT_EQ(panel->Cursor(), crSizeWE) << "the zone's cursor stays through the drag";
     MoveTo(133, 70);
     ExpectBounds(130, 50, 30, 40);
@@ -405,7 +405,7 @@ TEST_F(PanelMessages, TheRightLimitStopsTheRightEdge)
     panel->SetBounds(100, 0, 60, 50);
     panel->Set_vxLimitRight(200);
     Grab(55, 25);
-    ASSERT_EQ(panel->ResizeZone(), 3);
+    ASSERT_EQ(panel->ResizeZone(), vxrzRight);
     Send(WM_MOUSEMOVE, 120, 25);
     EXPECT_EQ(panel->Width(), 100);
     EXPECT_EQ(panel->AnchorX(), 120);
@@ -430,10 +430,10 @@ TEST_F(PanelMessages, LimitsCorrectTheResizeStepByStep)
     };
     const TDrag drags[] = {
         // The right limit closer than the minimum width.
-        {"right", 150, 0, 40, 50, 200, 2, 25, 7, 42, 25, 180, 0, 20, 50, 2, 25},
-        {"left", 30, 0, 100, 50, 20, 2, 25, 7, -13, 25, 20, 0, 100, 50, -13, 25},
-        {"top", 100, 100, 60, 40, 90, 57, 3, 2, 70, -20, 100, 90, 73, 40, 70, -20},
-        {"bottom", 0, 100, 60, 40, 150, 30, 37, 5, 30, 80, 0, 100, 60, 50, 30, 80},
+        {"right", 150, 0, 40, 50, 200, 2, 25, vxrzLeft, 42, 25, 180, 0, 20, 50, 2, 25},
+        {"left", 30, 0, 100, 50, 20, 2, 25, vxrzLeft, -13, 25, 20, 0, 100, 50, -13, 25},
+        {"top", 100, 100, 60, 40, 90, 57, 3, vxrzTopRight, 70, -20, 100, 90, 73, 40, 70, -20},
+        {"bottom", 0, 100, 60, 40, 150, 30, 37, vxrzBottom, 30, 80, 0, 100, 60, 50, 30, 80},
     };
     for (const TDrag& drag : drags) {
         SCOPED_TRACE(drag.Name);
@@ -460,8 +460,8 @@ TEST_F(PanelMessages, AResizeWithNoZoneOnlyKeepsTheMinimum)
     panel->Set_vxResizeLeft(false);
     panel->Set_vxMinimumWidth(10);
     Grab(7, 25);
-    EXPECT_EQ(panel->ResizeZone(), -1) << "the left column wins";
-    EXPECT_EQ(panel->DragState(), 2) << "x 7 is in the right band too";
+    EXPECT_EQ(panel->ResizeZone(), vxrzNone) << "the left column wins";
+    EXPECT_EQ(panel->DragState(), vxdsResizing) << "x 7 is in the right band too";
     Send(WM_MOUSEMOVE, 30, 40);
     ExpectBounds(0, 0, 15, 50);
     EXPECT_EQ(Events(), (Strings{"WhileResizing", "MouseMove 30,40"}));
@@ -475,7 +475,7 @@ TEST_F(PanelMessages, AnErrorFromAHandlerLeavesTheStateAsFarAsItHadCome)
     panel->vxBeforeResize = [](TObject*) { throw Exception("refused"); };
     Send(WM_MOUSEMOVE, 5, 25, 0);
     EXPECT_THROW(Send(WM_LBUTTONDOWN, 5, 25), Exception);
-    EXPECT_EQ(panel->DragState(), 2);
+    EXPECT_EQ(panel->DragState(), vxdsResizing);
     EXPECT_TRUE(Captured());
     EXPECT_EQ(Events(), Strings{"MouseMove 5,25"}) << "no MouseDown, no Click";
 
@@ -488,7 +488,7 @@ TEST_F(PanelMessages, AnErrorFromAHandlerLeavesTheStateAsFarAsItHadCome)
     EXPECT_TRUE(Events().empty()) << "no OnMouseMove";
 
     Send(WM_LBUTTONUP, 5, 25, 0);
-    EXPECT_EQ(panel->DragState(), 0);
+    EXPECT_EQ(panel->DragState(), vxdsIdle);
     EXPECT_FALSE(Captured());
     EXPECT_EQ(Events(), (Strings{"AfterResize", "MouseUp 5,25"}));
 }
@@ -509,25 +509,25 @@ TEST(VxPanelWindow, FollowsARealDragAndHoldsThePointerOutsideItself)
     other->OnMouseMove = [&](TObject*, TShiftState, int, int) { ++otherHeard; };
     other->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++otherHeard; };
     form.ShowForm();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle()->Widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(QtWidgetOf(&form)));
     // Through the window system, as the pointer's events come: Qt finds the widget under it.
-    QWindow* window = form.Handle()->Widget()->windowHandle();
+    QWindow* window = QtWidgetOf(&form)->windowHandle();
 
     int moves = 0;
     panel->vxWhileMoving = [&](TObject*) { ++moves; };
     QTest::mouseMove(window, QPoint(100, 80));
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, QPoint(100, 80));
-    EXPECT_EQ(panel->DragState(), 1);
-    EXPECT_EQ(panel->Handle()->Widget()->cursor().shape(), Qt::DragMoveCursor);
+    EXPECT_EQ(panel->DragState(), vxdsMoving);
+    EXPECT_EQ(QtWidgetOf(panel)->cursor().shape(), Qt::DragMoveCursor);
     QTest::mouseMove(window, QPoint(130, 100));
     QTest::mouseMove(window, QPoint(20, 10));  // beyond the panel's old place: still the panel's
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
     EXPECT_EQ(panel->Left(), 50 - 80);
     EXPECT_EQ(panel->Top(), 50 - 70);
-    EXPECT_EQ(panel->Handle()->Widget()->geometry(), QRect(-30, -20, 100, 60));
+    EXPECT_EQ(QtWidgetOf(panel)->geometry(), QRect(-30, -20, 100, 60));
     EXPECT_GE(moves, 2);
     EXPECT_EQ(otherHeard, 0);
-    EXPECT_EQ(panel->DragState(), 0);
+    EXPECT_EQ(panel->DragState(), vxdsIdle);
     EXPECT_EQ(GetCapture(), nullptr);
 
     QTest::mouseMove(window, QPoint(20, 35));
@@ -542,14 +542,14 @@ TEST(VxPanelWindow, ShowsEachZonesCursorUnderARealPointer)
     panel->SetParent(&form);
     panel->SetBounds(50, 50, 100, 60);
     form.ShowForm();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle()->Widget()));
-    QWindow* window = form.Handle()->Widget()->windowHandle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(QtWidgetOf(&form)));
+    QWindow* window = QtWidgetOf(&form)->windowHandle();
     const std::pair<QPoint, Qt::CursorShape> points[] = {
         {{52, 52}, Qt::SizeFDiagCursor},  {{100, 52}, Qt::SizeVerCursor}, {{148, 52}, Qt::SizeBDiagCursor},
         {{148, 80}, Qt::SizeHorCursor},   {{52, 108}, Qt::SizeBDiagCursor}, {{100, 80}, Qt::ArrowCursor},
     };
     for (const auto& [at, shape] : points) {
         QTest::mouseMove(window, at);
-        EXPECT_EQ(panel->Handle()->Widget()->cursor().shape(), shape) << at.x() << "," << at.y();
+        EXPECT_EQ(QtWidgetOf(panel)->cursor().shape(), shape) << at.x() << "," << at.y();
     }
 }

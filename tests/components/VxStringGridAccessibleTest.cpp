@@ -43,10 +43,10 @@ protected:
         disabled->Disable = 1;
         grid->AssignCellDefinition(2, 1, disabled.get());
         grid->Show();
-        QApplication::setActiveWindow(grid->Handle()->Widget());
+        QApplication::setActiveWindow(QtWidgetOf(grid.get()));
         grid->SetFocus();
         QApplication::processEvents();
-        table = QAccessible::queryAccessibleInterface(grid->Handle()->Widget());
+        table = QAccessible::queryAccessibleInterface(QtWidgetOf(grid.get()));
     }
     ~GridAccessibility() override
     {
@@ -95,7 +95,7 @@ TEST_F(GridAccessibility, ShowsTheCurrentCellSelectionAndDisabledCells)
 
 TEST_F(GridAccessibility, IsToldWhenTheCurrentCellMoves)
 {
-    QWidget* widget = grid->Handle()->Widget();
+    QWidget* widget = QtWidgetOf(grid.get());
     QTest::keyClick(widget, Qt::Key_Down);
     QTest::keyClick(widget, Qt::Key_Right);
     QTest::keyClick(widget, Qt::Key_Right);
@@ -107,7 +107,7 @@ TEST_F(GridAccessibility, IsToldWhenTheCurrentCellMoves)
 
     // A move made while another window has the keyboard is nobody's news.
     focusedCells.clear();
-    grid->Handle()->Widget()->clearFocus();
+    QtWidgetOf(grid.get())->clearFocus();
     grid->SetCol(1);
     EXPECT_TRUE(focusedCells.empty());
 }

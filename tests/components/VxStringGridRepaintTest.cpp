@@ -53,7 +53,7 @@ public:
                 grid->SetCells(col, row, AnsiString(std::to_string(col * 1000 + row)));
         grid->SetBounds(0, 0, 400, 200);
         grid->Show();
-        widget = static_cast<TGridWidget*>(grid->Handle()->Widget());
+        widget = static_cast<TGridWidget*>(QtWidgetOf(grid.get()));
         QApplication::setActiveWindow(widget);
         grid->SetFocus();
         Settle();

@@ -31,7 +31,7 @@ protected:
         grid->SetRowCount(10);
         grid->SetBounds(0, 0, 400, 200);
         grid->Show();
-        widget = static_cast<TGridWidget*>(grid->Handle()->Widget());
+        widget = static_cast<TGridWidget*>(QtWidgetOf(grid.get()));
         QApplication::setActiveWindow(widget);
         grid->SetFocus();
         QApplication::processEvents();

@@ -87,7 +87,7 @@ int TextWidth(const QFont& font, const AnsiString& text)
 template <typename Widget>
 Widget* WidgetOf(TWinControl& control)
 {
-    return static_cast<Widget*>(control.Handle()->Widget());
+    return static_cast<Widget*>(QtWidgetOf(&control));
 }
 
 // A label that grows with its text (AutoSize) fits while its text, and a space after it so that it
@@ -226,7 +226,7 @@ std::vector<TFit> FitsOf(const char* layoutName)
     auto form = std::make_unique<Form>(nullptr);
     form->AfterConstruction();
     form->ShowForm();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(form->Handle()->Widget()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(QtWidgetOf(form.get())));
     std::vector<TFit> fits;
     CollectFits(*form, ParseFormText(LoadResourceData(layoutName)), fits);
     return fits;

@@ -152,7 +152,7 @@ TEST_F(MainCommands, HugeSizesNeitherCrashNorHangAShownWindow)
         form->Edit1->SetText(text);
         form->Edit2->SetText(text);
         QApplication::processEvents();
-        QTest::keyClick(form->VxStringGrid1->Handle()->Widget(), Qt::Key_End);
+        QTest::keyClick(QtWidgetOf(form->VxStringGrid1), Qt::Key_End);
         QApplication::processEvents();
     }
     EXPECT_EQ(grid->DefaultColWidth(), 0);
@@ -303,12 +303,12 @@ TEST_F(MainCommands, InfoShowsTheInformationWindowUntilItIsClosed)
     QTimer::singleShot(0, [&] {
         EXPECT_TRUE(info->Visible());
         info->Memo1->SetLines({"typed"});
-        QTest::mouseClick(info->BitBtn7->Handle()->Widget(), Qt::LeftButton);
+        QTest::mouseClick(QtWidgetOf(info->BitBtn7), Qt::LeftButton);
     });
     form->BitBtn9->Click();
     EXPECT_FALSE(info->Visible());
 
-    QTimer::singleShot(0, [&] { info->Handle()->Widget()->close(); });
+    QTimer::singleShot(0, [&] { QtWidgetOf(info.get())->close(); });
     form->BitBtn9->Click();
     EXPECT_FALSE(info->Visible());
     EXPECT_EQ(info->Memo1->Lines(), std::vector<AnsiString>{"typed"});
@@ -323,14 +323,14 @@ TEST_F(MainCommands, GridErrorsAreShownAndTheWindowGoesOn)
     form->ShowForm();
     form->ckFixed->SetChecked(true);
     grid->SetFixedCols(4);
-    QTest::mouseClick(form->BitBtn2->Handle()->Widget(), Qt::LeftButton);
+    QTest::mouseClick(QtWidgetOf(form->BitBtn2), Qt::LeftButton);
     Application->OnException = nullptr;
 
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], AnsiString("Fixed column count must be less than column count"));
     EXPECT_EQ(grid->ColCount(), 5);
     form->ckFixed->SetChecked(false);
-    QTest::mouseClick(form->BitBtn2->Handle()->Widget(), Qt::LeftButton);
+    QTest::mouseClick(QtWidgetOf(form->BitBtn2), Qt::LeftButton);
     EXPECT_EQ(grid->ColCount(), 6);
 }
 

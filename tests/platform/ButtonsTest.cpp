@@ -183,10 +183,10 @@ protected:
     {
         EXPECT_FALSE(button->HandleAllocated());
         button->SetParent(&panel);
-        return button->Handle()->Widget();
+        return QtWidgetOf(button);
     }
 
-    QImage Picture() { return button->Handle()->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage Picture() { return QtWidgetOf(button)->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     TPanel panel{nullptr};
     TBitBtn* button = nullptr;

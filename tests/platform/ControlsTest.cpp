@@ -1,9 +1,12 @@
 #include "Controls.h"
 #include "ExtCtrls.h"
+#include "Handles.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -244,4 +247,115 @@ TEST(ControlMessages, KeysBecomeTheShiftState)
     EXPECT_EQ(KeysToShiftState(0), TShiftState());
     EXPECT_EQ(KeysToShiftState(MK_LBUTTON | MK_SHIFT), TShiftState() << ssLeft << ssShift);
     EXPECT_EQ(KeysToShiftState(MK_RBUTTON | MK_MBUTTON | MK_CONTROL), TShiftState() << ssRight << ssMiddle << ssCtrl);
+}
+
+namespace {
+
+// A window that writes down what its control asks of it, standing in for the window system's.
+class TRecordingHandle : public TWidgetHandle {
+public:
+    TRecordingHandle(TControl* control, std::string name, std::vector<std::string>& log)
+        : TWidgetHandle(control), name_(std::move(name)), log_(log)
+    {
+    }
+    ~TRecordingHandle() override { Note("destroyed"); }
+
+    TSize ClientSize() const override { return TSize{Control()->Width(), Control()->Height()}; }
+    void Invalidate() override {}
+    void ApplyBounds() override {}
+    void ApplyVisible() override {}
+    void ApplyEnabled() override {}
+    void ApplyColor() override {}
+    void ApplyFont() override {}
+    void ApplyCursor() override {}
+    void Raise() override {}
+    // Like a window system that gives the focus only to shown windows, this one gives it to none.
+    bool HasFocus() const override { return false; }
+    void SetFocus() override { Note("focus"); }
+    void KillFocus() override {}
+    void GrabPointer() override { Note("grab"); }
+    void ReleasePointer() override { Note("release"); }
+
+private:
+    void Note(const std::string& what) { log_.push_back(name_ + " " + what); }
+
+    std::string name_;
+    std::vector<std::string>& log_;
+};
+
+class TRecordedControl : public TWinControl {
+public:
+    TRecordedControl(std::string name, std::vector<std::string>& log)
+        : TWinControl(nullptr), name_(std::move(name)), log_(log)
+    {
+    }
+    ~TRecordedControl() override { DestroyHandle(); }
+
+protected:
+    std::unique_ptr<TWidgetHandle> CreateHandle() override
+    {
+        return std::make_unique<TRecordingHandle>(this, name_, log_);
+    }
+
+private:
+    std::string name_;
+    std::vector<std::string>& log_;
+};
+
+using Log = std::vector<std::string>;
+
+TEST(ControlCapture, OneWindowHoldsThePointerAtATime)
+{
+    Log log;
+    TRecordedControl first("first", log);
+    TRecordedControl second("second", log);
+    SetCapture(first.Handle());
+    SetCapture(first.Handle());
+    EXPECT_EQ(GetCapture(), first.Handle());
+    SetCapture(second.Handle());
+    EXPECT_EQ(GetCapture(), second.Handle());
+    EXPECT_TRUE(ReleaseCapture());
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_TRUE(ReleaseCapture()) << "also with no window holding it";
+    EXPECT_EQ(log, (Log{"first grab", "first release", "second grab", "second release"}));
+}
+
+TEST(ControlCapture, AWindowGoingAwayGivesUpTheCaptureFirst)
+{
+    using Control = std::unique_ptr<TRecordedControl>;
+    const struct {
+        const char* name;
+        void (*takeWindowAway)(Control& parent, Control& child);
+    } cases[] = {
+        {"the control goes", [](Control&, Control& child) { child.reset(); }},
+        {"its parent goes", [](Control& parent, Control&) { parent.reset(); }},
+        {"it leaves its parent", [](Control&, Control& child) { child->SetParent(nullptr); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log log;
+        auto parent = std::make_unique<TRecordedControl>("parent", log);
+        auto child = std::make_unique<TRecordedControl>("child", log);
+        child->SetParent(parent.get());
+        SetCapture(child->Handle());
+        c.takeWindowAway(parent, child);
+        EXPECT_EQ(GetCapture(), nullptr);
+        // Released while the window is still there to release it.
+        ASSERT_GE(log.size(), 3u);
+        EXPECT_EQ((Log{log[0], log[1], log[2]}), (Log{"child grab", "child release", "child destroyed"}));
+    }
+}
+
+TEST(ControlFocus, WithAWindowTheWindowSystemSaysWhoHasTheFocus)
+{
+    Log log;
+    TRecordedControl control("control", log);
+    control.SetFocus();
+    EXPECT_TRUE(control.Focused()) << "without a window, as the control was told";
+    control.Handle();
+    control.SetFocus();
+    EXPECT_FALSE(control.Focused()) << "the window system refused it";
+    EXPECT_EQ(log, Log{"control focus"});
+}
+
 }

@@ -25,7 +25,7 @@ class FormWindow : public ::testing::Test {
 protected:
     FormWindow() { form->SetBounds(0, 0, 300, 200); }
 
-    QWidget* Window() { return form->Handle()->Widget(); }
+    QWidget* Window() { return QtWidgetOf(form.get()); }
 
     std::unique_ptr<TForm> form = std::make_unique<TForm>(nullptr);
 };
@@ -57,7 +57,7 @@ TEST_F(FormWindow, ConstraintsAndFixedBordersLimitTheSize)
     fixed->SetBounds(0, 0, 492, 573);
     fixed->SetBorderStyle(bsSingle);
     fixed->ShowForm();
-    QWidget* window = fixed->Handle()->Widget();
+    QWidget* window = QtWidgetOf(fixed.get());
     EXPECT_EQ(window->minimumSize(), QSize(492, 573));
     EXPECT_EQ(window->maximumSize(), QSize(492, 573)) << "a single border cannot be dragged";
 }
@@ -119,7 +119,7 @@ TEST_F(FormWindow, AButtonWithAModalResultClosesTheModalFormAfterItsOnClick)
     std::vector<std::string> order;
     close->OnClick = [&](TObject*) { order.push_back("click"); };
     form->OnClose = [&](TObject*, TCloseAction&) { order.push_back("close"); };
-    auto* button = static_cast<QPushButton*>(close->Handle()->Widget());
+    auto* button = static_cast<QPushButton*>(QtWidgetOf(close));
     EXPECT_EQ(button->text(), QString("Close"));
     QTimer::singleShot(0, [&] { button->click(); });
     EXPECT_EQ(form->ShowModal(), mrOk);
@@ -142,7 +142,7 @@ TEST_F(FormWindow, ShowingGivesTheFocusToTheFirstControlInTabOrder)
     QApplication::setActiveWindow(Window());
     form->ShowForm();
     EXPECT_TRUE(first->Focused());
-    QTest::keyClick(first->Handle()->Widget(), Qt::Key_Tab);
+    QTest::keyClick(QtWidgetOf(first), Qt::Key_Tab);
     EXPECT_TRUE(second->Focused()) << "Tab goes on in tab order";
 }
 
@@ -162,12 +162,12 @@ protected:
 
     TControl* TopmostWhereAllOverlap()
     {
-        QWidget* client = panels[0]->Handle()->Widget()->parentWidget();
+        QWidget* client = QtWidgetOf(panels[0])->parentWidget();
         QWidget* widget = client->childAt(50, 50);
         while (widget && widget->parentWidget() != client)
             widget = widget->parentWidget();
         for (TPanel* panel : panels) {
-            if (panel->Handle()->Widget() == widget)
+            if (QtWidgetOf(panel) == widget)
                 return panel;
         }
         return nullptr;

@@ -48,7 +48,7 @@ TEST_F(OnAPanel, AnEditRaisesOnChangeForEveryChangeOfItsText)
     edit->OnChange = [&](TObject* sender) { seen.push_back(static_cast<TEdit*>(sender)->Text().str()); };
     edit->SetText("64");
     edit->SetText("64");
-    auto* widget = static_cast<QLineEdit*>(edit->Handle()->Widget());
+    auto* widget = static_cast<QLineEdit*>(QtWidgetOf(edit));
     EXPECT_EQ(widget->text(), QString("64"));
     widget->clear();
     QTest::keyClicks(widget, "30");
@@ -62,7 +62,7 @@ TEST_F(OnAPanel, ACheckBoxFollowsClicksAndRaisesOnClick)
     box->SetCaption("Operate on Headers");
     int clicks = 0;
     box->OnClick = [&](TObject*) { ++clicks; };
-    auto* widget = static_cast<QCheckBox*>(box->Handle()->Widget());
+    auto* widget = static_cast<QCheckBox*>(QtWidgetOf(box));
     EXPECT_EQ(widget->text(), QString("Operate on Headers"));
     widget->click();
     EXPECT_TRUE(box->Checked());
@@ -80,7 +80,7 @@ TEST_F(OnAPanel, AListRaisesOnChangeOnlyForTheUsersChoice)
     list->OnChange = [&](TObject*) { ++changes; };
     list->SetItemIndex(1);
     EXPECT_EQ(changes, 0);
-    auto* widget = static_cast<QComboBox*>(list->Handle()->Widget());
+    auto* widget = static_cast<QComboBox*>(QtWidgetOf(list));
     EXPECT_FALSE(widget->isEditable()) << "a drop-down list offers only its items";
     EXPECT_EQ(widget->currentText(), QString("Right"));
     emit widget->activated(2);
@@ -110,16 +110,16 @@ TEST_F(OnAPanel, TheUpArrowStepsTheNumberInTheEdit)
     edit->SetText("24");
     arrows->SetPosition(24);
     arrows->SetAssociate(edit);
-    const auto buttons = arrows->Handle()->Widget()->findChildren<QToolButton*>();
+    const auto buttons = QtWidgetOf(arrows)->findChildren<QToolButton*>();
     ASSERT_EQ(buttons.size(), 2);
     buttons[0]->click();
     EXPECT_EQ(edit->Text(), AnsiString("25"));
-    EXPECT_EQ(static_cast<QLineEdit*>(edit->Handle()->Widget())->text(), QString("25"));
+    EXPECT_EQ(static_cast<QLineEdit*>(QtWidgetOf(edit))->text(), QString("25"));
     buttons[1]->click();
     buttons[1]->click();
     EXPECT_EQ(edit->Text(), AnsiString("23"));
 
-    auto* line = static_cast<QLineEdit*>(edit->Handle()->Widget());
+    auto* line = static_cast<QLineEdit*>(QtWidgetOf(edit));
     QTest::keyClick(line, Qt::Key_Up);
     EXPECT_EQ(line->text(), QString("24")) << "the Up key in the edit";
     QTest::keyClick(line, Qt::Key_Down);
@@ -135,7 +135,7 @@ TEST_F(OnAPanel, AnOpenListIsAsWideAsItsLongestItem)
     list->SetBounds(10, 10, 57, 21);
     list->SetStyle(csDropDownList);
     list->SetItems({"Top", "Middle", "Bottom", "A much longer item than the box"});
-    auto* combo = static_cast<QComboBox*>(list->Handle()->Widget());
+    auto* combo = static_cast<QComboBox*>(QtWidgetOf(list));
     combo->showPopup();
     QAbstractItemView* open = combo->view();
     ASSERT_TRUE(open->isVisible());
@@ -153,7 +153,7 @@ TEST_F(OnAPanel, AMemoShowsItsLinesAndTakesTheUsersEdits)
     memo->SetReadOnly(true);
     memo->SetWordWrap(false);
     memo->SetBordered(false);
-    auto* widget = static_cast<QPlainTextEdit*>(memo->Handle()->Widget());
+    auto* widget = static_cast<QPlainTextEdit*>(QtWidgetOf(memo));
     EXPECT_EQ(widget->toPlainText(), QString("first line \n\nthird"));
     EXPECT_TRUE(widget->isReadOnly());
     EXPECT_EQ(widget->lineWrapMode(), QPlainTextEdit::NoWrap);
@@ -175,7 +175,7 @@ TEST_F(OnAPanel, EditsAndMemosShowTheirColourBehindTheirText)
     memo->SetBounds(0, 40, 100, 60);
     for (TWinControl* control : std::initializer_list<TWinControl*>{edit, memo}) {
         control->SetColor(clCream);
-        const QImage picture = control->Handle()->Widget()->grab().toImage();
+        const QImage picture = QtWidgetOf(control)->grab().toImage();
         // Well inside, clear of frames and text.
         EXPECT_EQ(picture.pixel(picture.width() / 2, picture.height() - 5) & 0xFFFFFF, 0xFFFBF0u)
             << control->ClassName();

@@ -51,7 +51,7 @@ TEST(Scale, TheDemoWindowKeepsItsLayout)
     auto form = std::make_unique<TfrmMain>(nullptr);
     form->AfterConstruction();
     form->ShowForm();
-    QWidget* window = form->Handle()->Widget();
+    QWidget* window = QtWidgetOf(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     const QImage shot = window->grab().toImage();
 
@@ -76,7 +76,7 @@ TEST(Scale, TheGridPlacesLinesAndTextAtTheScaledPlaces)
     grid->SetCells(1, 1, "Wide text");
     grid->SetCells(2, 1, "12345");
     grid->Show();
-    auto* widget = static_cast<TGridWidget*>(grid->Handle()->Widget());
+    auto* widget = static_cast<TGridWidget*>(QtWidgetOf(grid.get()));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
     const QImage shot = widget->viewport()->grab().toImage();
     ASSERT_EQ(shot.width(), widget->viewport()->width() * scale);
@@ -121,15 +121,15 @@ TEST(Scale, ThePanelsBandsKeepTheirWidthInLogicalPixels)
     panel->SetParent(&form);
     panel->SetBounds(50, 50, 100, 60);
     form.ShowForm();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle()->Widget()));
-    QWindow* window = form.Handle()->Widget()->windowHandle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(QtWidgetOf(&form)));
+    QWindow* window = QtWidgetOf(&form)->windowHandle();
     // The band is 10 pixels wide: x 9 is in the left band, x 10 is not.
     QTest::mouseMove(window, QPoint(59, 80));
-    EXPECT_EQ(panel->ResizeZone(), 7);
+    EXPECT_EQ(panel->ResizeZone(), vxrzLeft);
     QTest::mouseMove(window, QPoint(60, 80));
-    EXPECT_EQ(panel->ResizeZone(), -1);
+    EXPECT_EQ(panel->ResizeZone(), vxrzNone);
     QTest::mouseMove(window, QPoint(141, 80));
-    EXPECT_EQ(panel->ResizeZone(), 3);
+    EXPECT_EQ(panel->ResizeZone(), vxrzRight);
 }
 
 }

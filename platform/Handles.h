@@ -1,0 +1,124 @@
+#pragma once
+
+/// @file
+/// The windows behind controls, as the library's units see them: a small interface that each
+/// window system implements, and the factories that make one window of each kind.
+///
+/// A control keeps every setting itself and tells its window when one changed; the window then
+/// reads the setting from the control and shows it. Nothing here names the window system, so the
+/// units' logic builds, and is tested, without it. The factories are defined beside the window
+/// system's code.
+
+#include "Types.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TCanvas;
+class TControl;
+class TBitBtn;
+class TCheckBox;
+class TComboBox;
+class TCustomGrid;
+class TEdit;
+class TForm;
+class TMemo;
+class TUpDown;
+
+/// Limits on a top-level window's size; a fixed window has only its current size.
+struct TWindowSizeLimits {
+    bool Fixed = false;
+    int MinWidth = 0;
+    int MinHeight = 0;
+    int MaxWidth = 0;  ///< 0 is no limit.
+    int MaxHeight = 0;  ///< 0 is no limit.
+};
+
+/// The window of one control. It belongs to the control, which destroys it with itself or when
+/// the window has to be made again, for a new parent.
+class TWidgetHandle {
+public:
+    explicit TWidgetHandle(TControl* control) : control_(control) {}
+    virtual ~TWidgetHandle() = default;
+
+    TWidgetHandle(const TWidgetHandle&) = delete;
+    TWidgetHandle& operator=(const TWidgetHandle&) = delete;
+
+    TControl* Control() const { return control_; }
+
+    /// The size of the area inside the window's frame and scroll bars.
+    virtual TSize ClientSize() const = 0;
+    /// Repaints the whole client area at the next chance.
+    virtual void Invalidate() = 0;
+
+    /// Each shows the control's setting of that name.
+    virtual void ApplyBounds() = 0;
+    virtual void ApplyVisible() = 0;
+    virtual void ApplyEnabled() = 0;
+    virtual void ApplyColor() = 0;
+    virtual void ApplyFont() = 0;
+    virtual void ApplyCursor() = 0;
+    /// Shows every setting above, the visibility last, as a new window needs.
+    void ApplyAll()
+    {
+        ApplyBounds();
+        ApplyEnabled();
+        ApplyColor();
+        ApplyFont();
+        ApplyCursor();
+        ApplyVisible();
+    }
+    /// Stacks the window above its siblings.
+    virtual void Raise() = 0;
+
+    /// The keyboard focus, as the window system has it.
+    virtual bool HasFocus() const = 0;
+    virtual void SetFocus() = 0;
+    virtual void KillFocus() = 0;
+
+    /// Holds the pointer for this window while the control has the capture, where the window
+    /// system can; the library routes the pointer's messages either way.
+    virtual void GrabPointer() = 0;
+    virtual void ReleasePointer() = 0;
+
+    /// Settings that only some kinds of control have; a window of another kind ignores them.
+    virtual void ApplyCaption() {}  ///< The caption, or a window's title.
+    virtual void ApplyBorder() {}
+    virtual void ApplyText() {}  ///< An edit's text, a memo's lines.
+    virtual void ApplyChecked() {}
+    virtual void ApplyItems() {}  ///< A list's items, none of them chosen.
+    virtual void ApplyItemIndex() {}
+    virtual void ApplyStyle() {}  ///< A list's style; a memo's reading, wrapping and scroll bars.
+
+    /// For top-level windows only; other windows ignore them.
+    virtual void ApplySizeLimits(const TWindowSizeLimits&) {}
+    /// The order in which Tab visits the given windows, all inside this one.
+    virtual void ApplyTabOrder(const std::vector<TWidgetHandle*>&) {}
+    /// While modal, the window alone takes input.
+    virtual void SetModal(bool) {}
+    /// Handles the window system's events until the window is hidden.
+    virtual void WaitUntilHidden() {}
+    /// Hides the window, ending WaitUntilHidden, while the control still counts as shown.
+    virtual void EndModal() {}
+
+private:
+    TControl* control_;
+};
+
+/// The factories, one for each kind of window. A control with a parent gets its window inside the
+/// parent's. Each raises Exception when the window system is not running (see
+/// RequireWindowSystem).
+std::unique_ptr<TWidgetHandle> NewControlHandle(TControl* control);
+/// A window whose content the control paints on its canvas with paint.
+std::unique_ptr<TWidgetHandle> NewPaintedHandle(TControl* control, TCanvas* canvas, std::function<void()> paint,
+                                                bool takesFocus);
+std::unique_ptr<TWidgetHandle> NewGridHandle(TCustomGrid* grid);
+std::unique_ptr<TWidgetHandle> NewCheckBoxHandle(TCheckBox* box);
+std::unique_ptr<TWidgetHandle> NewEditHandle(TEdit* edit);
+std::unique_ptr<TWidgetHandle> NewComboBoxHandle(TComboBox* list);
+std::unique_ptr<TWidgetHandle> NewMemoHandle(TMemo* memo);
+std::unique_ptr<TWidgetHandle> NewUpDownHandle(TUpDown* arrows);
+std::unique_ptr<TWidgetHandle> NewBitBtnHandle(TBitBtn* button);
+/// A top-level window; closing it by its frame asks the form to Close.
+std::unique_ptr<TWidgetHandle> NewFormHandle(TForm* form);

@@ -1,0 +1,114 @@
+#include "qt/ControlWidgets.h"
+
+#include "WindowSystem.h"
+#include "qt/EventBridge.h"
+#include "qt/EventTranslation.h"
+#include "qt/QtCanvasDevice.h"
+#include "qt/WidgetHandle.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+void FocusChanged(TControl* control)
+{
+    if (auto* windowed = dynamic_cast<TWinControl*>(control))
+        windowed->FocusChanged();
+    else
+        control->Invalidate();
+}
+
+}
+
+TControlWidget::TControlWidget(TControl* control, QWidget* parent) : QWidget(parent), control_(control)
+{
+    setMouseTracking(true);
+}
+
+void TControlWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (auto* windowed = dynamic_cast<TWinControl*>(control_); windowed && focusPolicy() != Qt::NoFocus)
+        setFocus(Qt::MouseFocusReason);
+    Qtevents::MousePress(control_, event);
+}
+
+void TControlWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    Qtevents::MouseMove(control_, event);
+}
+
+void TControlWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    Qtevents::MouseRelease(control_, event);
+}
+
+void TControlWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    Qtevents::MouseDoubleClick(control_, event);
+}
+
+void TControlWidget::keyPressEvent(QKeyEvent* event)
+{
+    auto* windowed = dynamic_cast<TWinControl*>(control_);
+    if (!windowed || !Qtevents::KeyPress(windowed, event))
+        QWidget::keyPressEvent(event);
+}
+
+void TControlWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Qtbridge::Deliver([&] { control_->BoundsChangedByWindow(geometry().x(), geometry().y(), width(), height()); });
+}
+
+void TControlWidget::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    Qtbridge::Deliver([&] { control_->BoundsChangedByWindow(geometry().x(), geometry().y(), width(), height()); });
+}
+
+void TControlWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    Qtbridge::Deliver([&] { FocusChanged(control_); });
+}
+
+void TControlWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    Qtbridge::Deliver([&] { FocusChanged(control_); });
+}
+
+TPaintedWidget::TPaintedWidget(TControl* control, TCanvas* canvas, std::function<void()> paint, bool takesFocus,
+                               QWidget* parent)
+    : TControlWidget(control, parent), canvas_(canvas), paint_(std::move(paint))
+{
+    setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void TPaintedWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    TCanvasDevice* previous = canvas_->Device();
+    {
+        TQtCanvasDevice device(&painter);
+        canvas_->SetDevice(&device);
+        Qtbridge::Deliver(paint_);
+    }
+    canvas_->SetDevice(previous);
+}
+
+std::unique_ptr<TWidgetHandle> NewControlHandle(TControl* control)
+{
+    RequireWindowSystem();
+    return std::make_unique<TQtWidgetHandle>(control, new TControlWidget(control, ParentClientWidget(control)));
+}
+
+std::unique_ptr<TWidgetHandle> NewPaintedHandle(TControl* control, TCanvas* canvas, std::function<void()> paint,
+                                                bool takesFocus)
+{
+    RequireWindowSystem();
+    return std::make_unique<TQtWidgetHandle>(
+        control, new TPaintedWidget(control, canvas, std::move(paint), takesFocus, ParentClientWidget(control)));
+}

@@ -1,0 +1,28 @@
+// The colour and font choosers, run as Qt dialogs.
+
+#include "WindowSystem.h"
+
+#include "qt/FontDialogWidget.h"
+#include "qt/QtCanvasDevice.h"
+
+#include <QColorDialog>
+
+std::optional<TColor> RunColorDialog(TColor initial)
+{
+    QColorDialog dialog(ToQColor(initial));
+    // Qt's own dialog: the same on every desktop, and one that tests can answer.
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QColor chosen = dialog.selectedColor();
+    return TColor(chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16));
+}
+
+bool RunFontDialog(TFont& font)
+{
+    TFontDialogWidget dialog(font);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.ApplyTo(font);
+    return true;
+}
