@@ -1,5 +1,6 @@
 #include "VxPanel.h"
 
+#include "Handles.h"
 #include "Published.h"
 
 TVxPanel::TVxPanel(TComponent* AOwner) : TPanel(AOwner) {}
@@ -24,6 +25,35 @@ void TVxPanel::Set_vxAllowResize(bool Value)
     FvxAllowResize = Value;
 }
 
+void TVxPanel::Set_vxKeyboard(bool Value)
+{
+    if (Value == FvxKeyboard)
+        return;
+    FvxKeyboard = Value;
+    if (!Value && Focused())
+        KillFocus();
+    if (HandleAllocated())
+        Handle()->ApplyTakesFocus(Value);
+    Invalidate();
+}
+
+std::unique_ptr<TWidgetHandle> TVxPanel::CreateHandle()
+{
+    return NewPaintedHandle(this, Canvas(), [this] { Paint(); }, FvxKeyboard);
+}
+
+void TVxPanel::Paint()
+{
+    TPanel::Paint();
+    if (!FvxKeyboard || !Focused())
+        return;
+    // Inside the bevels, as TPanel::Paint leaves its fill.
+    const int bevels = (BevelOuter() == bvNone ? 0 : BevelWidth()) + (BevelInner() == bvNone ? 0 : BevelWidth());
+    const TRect rect = ClientRect();
+    const int inset = bevels + 1;
+    Canvas()->DrawFocusRect(TRect{rect.Left + inset, rect.Top + inset, rect.Right - inset, rect.Bottom - inset});
+}
+
 void TVxPanel::Dispatch(void* Message)
 {
     // The library's own handling of these three does not run: the panel raises the standard
@@ -43,6 +73,16 @@ void TVxPanel::Dispatch(void* Message)
     }
 }
 
+TAccessibleDescription TVxPanel::AccessibleDescription() const
+{
+    TAccessibleDescription description;
+    description.Role = arPane;
+    description.Name = Caption();
+    description.Movable = FvxAllowMove && (FvxMoveUp || FvxMoveDown || FvxMoveLeft || FvxMoveRight);
+    description.Sizeable = FvxAllowResize && (FvxResizeUp || FvxResizeDown || FvxResizeLeft || FvxResizeRight);
+    return description;
+}
+
 void TVxPanel::WMLButtonDown(TWMMouse& Message)
 {
     const int x = Message.XPos;
@@ -51,6 +91,12 @@ void TVxPanel::WMLButtonDown(TWMMouse& Message)
     if (FDragState == vxdsIdle) {
         FAnchorX = x;
         FAnchorY = y;
+        FPressAnchorX = x;
+        FPressAnchorY = y;
+        FPressLeft = Left();
+        FPressTop = Top();
+        FPressWidth = Width();
+        FPressHeight = Height();
         SetCapture(Handle());
         const int margin = FvxSensitivityMargin;
         const bool resize = (x < margin && FvxResizeLeft) || (x > Width() - margin && FvxResizeRight) ||
@@ -58,10 +104,12 @@ void TVxPanel::WMLButtonDown(TWMMouse& Message)
         if (resize) {
             // The zone and its cursor are those the last idle pointer move set.
             FDragState = vxdsResizing;
+            FDragCancelled = false;
             if (vxBeforeResize)
                 vxBeforeResize(this);
         } else if (FvxAllowMove && (FvxMoveUp || FvxMoveDown || FvxMoveLeft || FvxMoveRight)) {
             FDragState = vxdsMoving;
+            FDragCancelled = false;
             SetCursor(crDrag);
             if (vxBeforeMove)
                 vxBeforeMove(this);
@@ -109,6 +157,134 @@ void TVxPanel::WMMouseMove(TWMMouse& Message)
     }
     if (OnMouseMove)
         OnMouseMove(this, KeysToShiftState(static_cast<unsigned short>(Message.Keys)), x, y);
+}
+
+void TVxPanel::KeyDown(unsigned short& Key, TShiftState Shift)
+{
+    if (Key == VK_ESCAPE && FvxCancelOnEscape && FDragState != vxdsIdle && !FKeyDragging) {
+        Key = 0;
+        CancelDrag();
+        return;
+    }
+    const bool arrow = Key == VK_LEFT || Key == VK_RIGHT || Key == VK_UP || Key == VK_DOWN;
+    if (arrow && FvxKeyboard && FDragState == vxdsIdle && !Shift.Contains(ssAlt)) {
+        const int step = Shift.Contains(ssCtrl) ? 10 : 1;
+        const int dx = Key == VK_RIGHT ? step : Key == VK_LEFT ? -step : 0;
+        const int dy = Key == VK_DOWN ? step : Key == VK_UP ? -step : 0;
+        if (KeyDrag(Shift.Contains(ssShift), dx, dy)) {
+            Key = 0;
+            return;
+        }
+    }
+    TPanel::KeyDown(Key, Shift);
+}
+
+namespace {
+
+// The multiple of snap at least step away from value, in the step's direction.
+int NextMultiple(int value, int step, int snap)
+{
+    const auto floorDivide = [](long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
+    const long long target = static_cast<long long>(value) + step;
+    if (step > 0)
+        return static_cast<int>(-floorDivide(-target, snap) * snap);
+    if (step < 0)
+        return static_cast<int>(floorDivide(target, snap) * snap);
+    return value;
+}
+
+}
+
+bool TVxPanel::KeyDrag(bool resize, int dx, int dy)
+{
+    if (resize) {
+        if ((dx != 0 && !FvxResizeRight) || (dy != 0 && !FvxResizeDown))
+            return false;
+    } else if (!(FvxAllowMove && (FvxMoveUp || FvxMoveDown || FvxMoveLeft || FvxMoveRight))) {
+        return false;
+    }
+    // With snapping on, the step reaches the next multiple, which the drag's rounding then keeps.
+    if (FvxSnap > 0) {
+        if (resize) {
+            dx = NextMultiple(Width(), dx, FvxSnap) - Width();
+            dy = NextMultiple(Height(), dy, FvxSnap) - Height();
+        } else {
+            dx = NextMultiple(Left(), dx, FvxSnap) - Left();
+            dy = NextMultiple(Top(), dy, FvxSnap) - Top();
+        }
+    }
+
+    // The pointer's own state, which a key's drag borrows: back as it was once the drag ends, so
+    // that the next press finds the zone the last idle pointer move set.
+    const int zone = FResizeZone;
+    const int anchorX = FAnchorX;
+    const int anchorY = FAnchorY;
+    const auto end = [&] {
+        FDragState = vxdsIdle;
+        FKeyDragging = false;
+        FResizeZone = zone;
+        FAnchorX = anchorX;
+        FAnchorY = anchorY;
+    };
+    // Grabbed in the middle for a move; on the edge's line, halfway along it, for a resize.
+    FAnchorX = resize && dx != 0 ? Width() - 1 : Width() / 2;
+    FAnchorY = resize && dy != 0 ? Height() - 1 : Height() / 2;
+    FKeyDragging = true;
+    FDragCancelled = false;
+    try {
+        if (resize) {
+            FResizeZone = dx != 0 ? vxrzRight : vxrzBottom;
+            FDragState = vxdsResizing;
+            if (vxBeforeResize)
+                vxBeforeResize(this);
+            TrackResize(FAnchorX + dx, FAnchorY + dy);
+            if (vxAfterResize)
+                vxAfterResize(this);
+        } else {
+            FDragState = vxdsMoving;
+            if (vxBeforeMove)
+                vxBeforeMove(this);
+            TrackMove(FAnchorX + dx, FAnchorY + dy);
+            if (vxAfterMove)
+                vxAfterMove(this);
+        }
+    } catch (...) {
+        end();
+        throw;
+    }
+    end();
+    return true;
+}
+
+void TVxPanel::CancelDrag()
+{
+    const int state = FDragState;
+    FDragState = vxdsIdle;
+    FDragCancelled = true;
+    FAnchorX = FPressAnchorX;
+    FAnchorY = FPressAnchorY;
+    SetBounds(FPressLeft, FPressTop, FPressWidth, FPressHeight);
+    SetCursor(crDefault);
+    if (HandleAllocated() && GetCapture() == Handle())
+        ReleaseCapture();
+    if (state == vxdsMoving) {
+        if (vxAfterMove)
+            vxAfterMove(this);
+    } else if (vxAfterResize) {
+        vxAfterResize(this);
+    }
+}
+
+int TVxPanel::Snapped(int value, int from) const
+{
+    if (FvxSnap <= 0)
+        return value;
+    const long long snap = FvxSnap;
+    const long long half = static_cast<long long>(value) + snap / 2;
+    long long rounded = (half / snap - ((half % snap != 0) && (half < 0))) * snap;
+    if ((value > from && rounded < from) || (value < from && rounded > from))
+        rounded = from;
+    return static_cast<int>(rounded);
 }
 
 namespace {
@@ -175,7 +351,7 @@ int TVxPanel::MoveAxis(int position, int delta, int extent, const int& nearLimit
                        int (TControl::*currentExtent)() const)
 {
     // A limit's event comes before its correction, which reads the limit, and the extent, after it.
-    int moved = position + delta;
+    int moved = Snapped(position + delta, position);
     if (nearLimit != -1 && moved < nearLimit) {
         if (vxLimitMoving)
             vxLimitMoving(this);
@@ -230,14 +406,35 @@ void TVxPanel::LimitResizeAxis(int& position, int& extent, int& anchor, int poin
     }
 }
 
+void TVxPanel::ResizeAxis(int edge, int delta, int pointer, int& position, int& extent, int& anchor, int maximum,
+                          int minimum) const
+{
+    // A dragged near edge takes the origin along, so the pointer keeps its client coordinate
+    // there; a dragged far edge leaves the origin, and the anchor follows, less what rounding
+    // kept from the extent, so that the pointer's grip stays where it took hold.
+    if (edge < 0) {
+        const int far = position + extent;
+        position = Snapped(position + delta, position);
+        extent = far - position;
+    } else if (edge > 0) {
+        const int wanted = extent + delta;
+        extent = Snapped(wanted, extent);
+        anchor = pointer - (wanted - extent);
+    }
+    // The origin is not adjusted: a near edge dragged on past the minimum pushes the panel, and
+    // past the maximum pulls it.
+    if (maximum > 0 && extent > maximum)
+        extent = maximum;
+    if (extent < minimum)
+        extent = minimum;
+}
+
 void TVxPanel::TrackResize(int x, int y)
 {
     const int left = Left();
     const int top = Top();
     const int width = Width();
     const int height = Height();
-    const int dx = x - FAnchorX;
-    const int dy = y - FAnchorY;
     int newLeft = left;
     int newTop = top;
     int newWidth = width;
@@ -245,58 +442,43 @@ void TVxPanel::TrackResize(int x, int y)
     int anchorX = FAnchorX;
     int anchorY = FAnchorY;
 
-    // A dragged left or top edge takes the origin along, so the pointer keeps its client
-    // coordinate there; a dragged right or bottom edge leaves the origin, and the anchor follows.
+    // The edges the zone drags on each axis: the near one (left, top), the far one or neither.
+    int horizontal = 0;
+    int vertical = 0;
     switch (FResizeZone) {
     case vxrzTopLeft:
-        newLeft = left + dx;
-        newTop = top + dy;
-        newWidth = width - dx;
-        newHeight = height - dy;
+        horizontal = -1;
+        vertical = -1;
         break;
     case vxrzTop:
-        newTop = top + dy;
-        newHeight = height - dy;
+        vertical = -1;
         break;
     case vxrzTopRight:
-        newTop = top + dy;
-        newWidth = width + dx;
-        newHeight = height - dy;
-        anchorX = x;
+        horizontal = 1;
+        vertical = -1;
         break;
     case vxrzRight:
-        newWidth = width + dx;
-        anchorX = x;
+        horizontal = 1;
         break;
     case vxrzBottomRight:
-        newWidth = width + dx;
-        newHeight = height + dy;
-        anchorX = x;
-        anchorY = y;
+        horizontal = 1;
+        vertical = 1;
         break;
     case vxrzBottom:
-        newHeight = height + dy;
-        anchorY = y;
+        vertical = 1;
         break;
     case vxrzBottomLeft:
-        newLeft = left + dx;
-        newWidth = width - dx;
-        newHeight = height + dy;
-        anchorY = y;
+        horizontal = -1;
+        vertical = 1;
         break;
     case vxrzLeft:
-        newLeft = left + dx;
-        newWidth = width - dx;
+        horizontal = -1;
         break;
     default:
         break;
     }
-
-    // The origin is not adjusted: a left or top edge dragged on past the minimum pushes the panel.
-    if (newWidth < FvxMinimumWidth)
-        newWidth = FvxMinimumWidth;
-    if (newHeight < FvxMinimumHeight)
-        newHeight = FvxMinimumHeight;
+    ResizeAxis(horizontal, x - FAnchorX, x, newLeft, newWidth, anchorX, FvxMaximumWidth, FvxMinimumWidth);
+    ResizeAxis(vertical, y - FAnchorY, y, newTop, newHeight, anchorY, FvxMaximumHeight, FvxMinimumHeight);
 
     // Corrections first, left, right, top, bottom, each with what the one before left; the bounds
     // change only after all four, so a limit handler still sees the panel as it was.
@@ -347,7 +529,9 @@ TPropertyInfo SwitchedFlag(const char* name, bool (TVxPanel::*get)() const, void
 }
 
 // Known to the form reader wherever the panel is linked in; the panel's own settings and events
-// come on top of a panel's, each with the default its constructor gives it.
+// come on top of a panel's, each with the default its constructor gives it. Those of our own
+// (maximum sizes, snapping, keys) are off by default and so absent from a layout that does not
+// use them.
 const bool kStreamable = (RegisterPublishedClass(
                               "TVxPanel", "TPanel", [](TComponent* owner) -> TComponent* { return new TVxPanel(owner); },
                               {
@@ -359,6 +543,12 @@ const bool kStreamable = (RegisterPublishedClass(
                                   Setting("vxLimitRight", &TVxPanel::vxLimitRight, &TVxPanel::Set_vxLimitRight, -1),
                                   Setting("vxLimitTop", &TVxPanel::vxLimitTop, &TVxPanel::Set_vxLimitTop, -1),
                                   Setting("vxLimitBottom", &TVxPanel::vxLimitBottom, &TVxPanel::Set_vxLimitBottom, -1),
+                                  Setting("vxMaximumHeight", &TVxPanel::vxMaximumHeight, &TVxPanel::Set_vxMaximumHeight, 0),
+                                  Setting("vxMaximumWidth", &TVxPanel::vxMaximumWidth, &TVxPanel::Set_vxMaximumWidth, 0),
+                                  Setting("vxSnap", &TVxPanel::vxSnap, &TVxPanel::Set_vxSnap, 0),
+                                  Boolean<TVxPanel>("vxKeyboard", &TVxPanel::vxKeyboard, &TVxPanel::Set_vxKeyboard, false),
+                                  Boolean<TVxPanel>("vxCancelOnEscape", &TVxPanel::vxCancelOnEscape,
+                                                    &TVxPanel::Set_vxCancelOnEscape, false),
                                   Flag("vxAllowResize", &TVxPanel::vxAllowResize, &TVxPanel::Set_vxAllowResize),
                                   SwitchedFlag("vxResizeDown", &TVxPanel::vxResizeDown, &TVxPanel::Set_vxResizeDown,
                                                &TVxPanel::vxAllowResize),

@@ -1,7 +1,9 @@
 #include "VxStringGrid.h"
 
 #include "VxCellLayout.h"
+#include "VxGridClipboard.h"
 
+#include "Clipbrd.h"
 #include "Published.h"
 
 #include <algorithm>
@@ -248,6 +250,59 @@ bool VEvEvozevUduv::SelectCell(int ACol, int ARow)
     if (!CellEnabled(ACol, ARow))
         return false;
     return TStringGrid::SelectCell(ACol, ARow);
+}
+
+void VEvEvozevUduv::CopyToClipboard() const
+{
+    // Cells without a definition are painted with a fresh default one, so they are copied with one.
+    const TVXGridCellDefinition defaultLook;
+    const TGridRect block = Selection();
+    Vxgridclipboard::TCopiedRows rows;
+    for (int row = block.Top; row <= block.Bottom; ++row) {
+        auto& copied = rows.emplace_back();
+        for (int col = block.Left; col <= block.Right; ++col) {
+            const TVXGridCellDefinition* definition = GetCellDefinition(col, row);
+            copied.push_back({Cells(col, row), definition != nullptr ? definition : &defaultLook});
+        }
+    }
+    Clipboard()->SetTextAndHtml(Vxgridclipboard::TabSeparatedText(rows), Vxgridclipboard::HtmlTable(rows));
+}
+
+void VEvEvozevUduv::PasteFromClipboard()
+{
+    const auto rows = Vxgridclipboard::ReadTabSeparated(Clipboard()->AsText().view());
+    if (rows.empty())
+        return;
+    HideEditor();
+    // 64-bit, so a start near the largest count cannot wrap past the edge.
+    const std::int64_t startCol = Col();
+    const std::int64_t startRow = Row();
+    for (std::size_t r = 0; r < rows.size() && startRow + static_cast<std::int64_t>(r) < RowCount(); ++r) {
+        const int row = static_cast<int>(startRow + static_cast<std::int64_t>(r));
+        for (std::size_t c = 0; c < rows[r].size() && startCol + static_cast<std::int64_t>(c) < ColCount(); ++c) {
+            const int col = static_cast<int>(startCol + static_cast<std::int64_t>(c));
+            if (col < FixedCols() || row < FixedRows() || !CellEnabled(col, row))
+                continue;
+            // Each cell invalidates itself alone, so the paste repaints exactly what it wrote.
+            SetCells(col, row, rows[r][c]);
+        }
+    }
+}
+
+void VEvEvozevUduv::KeyDown(unsigned short& Key, TShiftState Shift)
+{
+    const bool ctrlOnly = Shift == TShiftState{ssCtrl};
+    if (ctrlOnly && Key == 'C') {
+        Key = 0;
+        CopyToClipboard();
+        return;
+    }
+    if (ctrlOnly && Key == 'V' && Options().Contains(goEditing) && !EditorMode()) {
+        Key = 0;
+        PasteFromClipboard();
+        return;
+    }
+    TStringGrid::KeyDown(Key, Shift);
 }
 
 namespace Vxstringgrid {

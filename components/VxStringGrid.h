@@ -48,6 +48,20 @@ public:
     /// False for a cell whose definition is disabled.
     bool CellEnabled(int ACol, int ARow) const override;
 
+    /// Puts the selected block on Clipboard() in two forms at once: tab-separated text, and an HTML
+    /// table in which every cell keeps the look it is painted with in the default draw state (see
+    /// Vxgridclipboard::HtmlTable).
+    void CopyToClipboard() const;
+    /// Writes the clipboard's tab-separated text into the cells from the current cell rightwards
+    /// and downwards. What falls beyond the last column or row is dropped, as the counts stay as
+    /// they are; disabled and fixed cells keep their texts; each cell written is repainted, and no
+    /// other. An open editor is closed first, its text dropped, as the paste replaces it. Unlike
+    /// Ctrl+V, it does not ask for goEditing: a program that calls it has decided already.
+    void PasteFromClipboard();
+    /// Ctrl+C copies; Ctrl+V pastes where Options has goEditing and no editor is open (an open
+    /// editor pastes into itself). Every other key goes to the string grid.
+    void KeyDown(unsigned short& Key, TShiftState Shift) override;
+
 protected:
     /// Paints the whole cell from its definition, or from a fresh default one that is destroyed
     /// again before returning: the look picked by the exact draw state, then the text placed by

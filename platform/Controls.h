@@ -103,16 +103,31 @@ using TMouseEvent = Closure<void(TObject* Sender, TMouseButton Button, TShiftSta
 using TMouseMoveEvent = Closure<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 
 /// While a window holds the capture, every pointer message goes to its control, wherever the
-/// pointer is. One window at a time holds it; SetCapture takes it from another.
+/// pointer is, and so does every key press, whichever control has the focus (so that Escape can
+/// end a drag). One window at a time holds it; SetCapture takes it from another.
 void SetCapture(TWidgetHandle* Window);
 /// Always succeeds, also when no window held the capture.
 bool ReleaseCapture();
 TWidgetHandle* GetCapture();
 
+/// How a control presents itself to assistive technology, beyond what its kind of window says.
+enum TAccessibleRole { arUnspecified, arPane };
+
+struct TAccessibleDescription {
+    TAccessibleRole Role = arUnspecified;  ///< arUnspecified: as its kind of window has it
+    AnsiString Name;                       ///< empty: as its kind of window has it
+    bool Movable = false;                  ///< the user can move it
+    bool Sizeable = false;                 ///< the user can resize it
+};
+
 class TControl : public TComponent {
 public:
     explicit TControl(TComponent* AOwner);
     ~TControl() override;
+
+    /// What assistive technology is told the control is. The base adds nothing to its window's
+    /// own description.
+    virtual TAccessibleDescription AccessibleDescription() const { return {}; }
 
     TWinControl* Parent() const { return parent_; }
     virtual void SetParent(TWinControl* AParent);

@@ -76,9 +76,14 @@ public:
     virtual bool HasFocus() const = 0;
     virtual void SetFocus() = 0;
     virtual void KillFocus() = 0;
+    /// Whether a click or Tab gives the window the focus, for a control that changes what it
+    /// asked when the window was made (see NewPaintedHandle). Taking it away also takes the focus
+    /// from the window if it has it. Windows of other kinds ignore it.
+    virtual void ApplyTakesFocus(bool) {}
 
-    /// Holds the pointer for this window while the control has the capture, where the window
-    /// system can; the library routes the pointer's messages either way.
+    /// Holds the pointer and the keyboard for this window while the control has the capture,
+    /// where the window system can: key presses then come to the control, whichever has the
+    /// focus. The library routes the pointer's messages either way.
     virtual void GrabPointer() = 0;
     virtual void ReleasePointer() = 0;
 

@@ -3,7 +3,7 @@
 /// @file
 /// What the library's units ask of the window system besides their controls' windows (see
 /// Handles.h): starting it and running its event loop, message boxes, the screen, the standard
-/// dialogs, the desktop's URL opener, and the toolkit's means of measuring text, decoding pictures
+/// dialogs, the desktop's URL opener and clipboard, and the toolkit's means of measuring text, decoding pictures
 /// and reading the data compiled into the program. Declared without the window system, defined
 /// beside its code.
 
@@ -55,6 +55,12 @@ std::optional<AnsiString> WebAddress(const char* text);
 /// Hands a web address as WebAddress gives it to the desktop's URL opener, never to a shell; false
 /// when the opener failed.
 bool OpenWithDesktop(const AnsiString& address);
+
+/// Replaces the desktop clipboard's content with the text as plain text and the HTML as rich
+/// text, together. Both raise Exception when the window system is not running.
+void PutOnDesktopClipboard(const AnsiString& text, const AnsiString& html);
+/// The desktop clipboard's plain text; empty when it holds none.
+AnsiString DesktopClipboardText();
 
 /// Runs the colour chooser on the colour; the colour confirmed, or nothing when cancelled.
 std::optional<TColor> RunColorDialog(TColor initial);

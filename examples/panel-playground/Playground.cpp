@@ -26,6 +26,7 @@ void TfrmPlayground::PublishMembers(TPublishedMembers& Members)
     Members.Field("pnLimited", pnLimited);
     Members.Field("pnSideways", pnSideways);
     Members.Field("pnLarge", pnLarge);
+    Members.Field("pnKeys", pnKeys);
     Members.Field("pnLog", pnLog);
     Members.Field("pnLogTitle", pnLogTitle);
     Members.Field("memLog", memLog);
@@ -47,7 +48,7 @@ void TfrmPlayground::PublishMembers(TPublishedMembers& Members)
 
 void TfrmPlayground::FormCreate(TObject*)
 {
-    for (TVxPanel* panel : {pnFree, pnLimited, pnSideways, pnLarge})
+    for (TVxPanel* panel : {pnFree, pnLimited, pnSideways, pnLarge, pnKeys})
         startingPlaces_.push_back({panel, panel->Left(), panel->Top(), panel->Width(), panel->Height()});
 }
 
@@ -83,12 +84,12 @@ void TfrmPlayground::PanelBeforeResize(TObject* Sender)
 
 void TfrmPlayground::PanelAfterMove(TObject* Sender)
 {
-    Log(Sender, "vxAfterMove");
+    Log(Sender, static_cast<TVxPanel*>(Sender)->DragCancelled() ? "vxAfterMove, cancelled" : "vxAfterMove");
 }
 
 void TfrmPlayground::PanelAfterResize(TObject* Sender)
 {
-    Log(Sender, "vxAfterResize");
+    Log(Sender, static_cast<TVxPanel*>(Sender)->DragCancelled() ? "vxAfterResize, cancelled" : "vxAfterResize");
 }
 
 void TfrmPlayground::PanelWhileMoving(TObject* Sender)

@@ -154,6 +154,29 @@ object frmPlayground: TfrmPlayground
       vxLimitMoving = PanelLimitMoving
       vxLimitResizing = PanelLimitResizing
     end
+    object pnKeys: TVxPanel
+      Left = 20
+      Top = 470
+      Width = 300
+      Height = 100
+      Caption = 'Arrows move me, Shift+arrows size me, Esc cancels'
+      Color = 15784166
+      TabOrder = 4
+      TabStop = True
+      vxKeyboard = True
+      vxCancelOnEscape = True
+      vxSnap = 10
+      vxMaximumWidth = 360
+      vxMaximumHeight = 160
+      vxBeforeMove = PanelBeforeMove
+      vxBeforeResize = PanelBeforeResize
+      vxAfterMove = PanelAfterMove
+      vxAfterResize = PanelAfterResize
+      vxWhileMoving = PanelWhileMoving
+      vxWhileResizing = PanelWhileResizing
+      vxLimitMoving = PanelLimitMoving
+      vxLimitResizing = PanelLimitResizing
+    end
     object pnLarge: TVxPanel
       Left = 300
       Top = 300

@@ -22,6 +22,7 @@ public:
     TVxPanel* pnLimited = nullptr;
     TVxPanel* pnSideways = nullptr;
     TVxPanel* pnLarge = nullptr;
+    TVxPanel* pnKeys = nullptr;
     TPanel* pnLog = nullptr;
     TPanel* pnLogTitle = nullptr;
     TMemo* memLog = nullptr;

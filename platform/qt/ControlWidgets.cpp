@@ -1,11 +1,14 @@
 #include "qt/ControlWidgets.h"
 
 #include "WindowSystem.h"
+#include "qt/AccessibilityEvents.h"
+#include "qt/ControlAccessible.h"
 #include "qt/EventBridge.h"
 #include "qt/EventTranslation.h"
 #include "qt/QtCanvasDevice.h"
 #include "qt/WidgetHandle.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,7 +27,16 @@ void FocusChanged(TControl* control)
 
 TControlWidget::TControlWidget(TControl* control, QWidget* parent) : QWidget(parent), control_(control)
 {
+    static const bool accessible = (QAccessible::installFactory(ControlAccessibleFactory), true);
+    (void)accessible;
     setMouseTracking(true);
+}
+
+void TControlWidget::TellLocation()
+{
+    // A screen reader follows a pane the user moves or resizes by its place and size.
+    QAccessibleEvent event(this, QAccessible::LocationChanged);
+    Qtaccessibility::Tell(event);
 }
 
 void TControlWidget::mousePressEvent(QMouseEvent* event)
@@ -60,12 +72,14 @@ void TControlWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     Qtbridge::Deliver([&] { control_->BoundsChangedByWindow(geometry().x(), geometry().y(), width(), height()); });
+    TellLocation();
 }
 
 void TControlWidget::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     Qtbridge::Deliver([&] { control_->BoundsChangedByWindow(geometry().x(), geometry().y(), width(), height()); });
+    TellLocation();
 }
 
 void TControlWidget::focusInEvent(QFocusEvent* event)

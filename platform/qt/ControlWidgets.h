@@ -14,6 +14,8 @@ class TControlWidget : public QWidget {
 public:
     TControlWidget(TControl* control, QWidget* parent);
 
+    TControl* Control() const { return control_; }
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -26,6 +28,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
     TControl* control_;
+
+private:
+    void TellLocation();
 };
 
 // A widget for controls that paint themselves on their canvas.

@@ -7,8 +7,6 @@
 
 namespace {
 
-TGridAccessible::TListener listener = nullptr;
-
 bool InSelection(const TCustomGrid& grid, int col, int row)
 {
     const TGridRect selection = grid.Selection();
@@ -238,20 +236,6 @@ QList<int> TGridAccessible::selectedRows() const
         if (isRowSelected(row))
             rows.append(row);
     return rows;
-}
-
-void TGridAccessible::Tell(QAccessibleEvent& event)
-{
-    if (listener == nullptr && !QAccessible::isActive())
-        return;
-    if (listener != nullptr)
-        listener(&event);
-    QAccessible::updateAccessibility(&event);
-}
-
-void TGridAccessible::SetListener(TListener listener)
-{
-    ::listener = listener;
 }
 
 QAccessibleInterface* GridAccessibleFactory(const QString&, QObject* object)

@@ -42,13 +42,6 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
-    // Hands an event of a grid's window to assistive technology. Qt hands events on only while a
-    // platform's accessibility is active, which it never is offscreen; a listener hears every
-    // event a grid sends, whatever the platform.
-    static void Tell(QAccessibleEvent& event);
-    using TListener = void (*)(QAccessibleEvent* event);
-    static void SetListener(TListener listener);
-
     TCustomGrid* Grid() const { return grid_; }
     TGridWidget* GridWidget() const;
 

@@ -3,6 +3,7 @@
 #include "WindowSystem.h"
 #include "qt/EventBridge.h"
 #include "qt/EventTranslation.h"
+#include "qt/AccessibilityEvents.h"
 #include "qt/GridAccessible.h"
 #include "qt/QtStrings.h"
 
@@ -250,7 +251,7 @@ void TGridWidget::NoteCurrentCell()
     const long long child = static_cast<long long>(current.Y) * grid_->ColCount() + current.X;
     if (child <= INT_MAX)
         event.setChild(static_cast<int>(child));
-    TGridAccessible::Tell(event);
+    Qtaccessibility::Tell(event);
 }
 
 void TGridWidget::Draw(const TRect& area, const std::function<void(TQtCanvasDevice&)>& step)

@@ -103,17 +103,31 @@ void TQtWidgetHandle::KillFocus()
         widget_->clearFocus();
 }
 
+void TQtWidgetHandle::ApplyTakesFocus(bool takesFocus)
+{
+    if (!widget_)
+        return;
+    widget_->setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
+    if (!takesFocus && widget_->hasFocus())
+        widget_->clearFocus();
+}
+
 void TQtWidgetHandle::GrabPointer()
 {
-    // Qt grabs only for a shown widget; the library routes the messages either way.
-    if (widget_ && widget_->isVisible())
+    // Qt grabs only for a shown widget; the library routes the messages either way. The keys come
+    // along, as the pointer's messages do, to the widget's key handling and so to its control.
+    if (widget_ && widget_->isVisible()) {
         widget_->grabMouse();
+        widget_->grabKeyboard();
+    }
 }
 
 void TQtWidgetHandle::ReleasePointer()
 {
     if (widget_ && QWidget::mouseGrabber() == widget_)
         widget_->releaseMouse();
+    if (widget_ && QWidget::keyboardGrabber() == widget_)
+        widget_->releaseKeyboard();
 }
 
 QWidget* QtWidgetOf(TControl* control)

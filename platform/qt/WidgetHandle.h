@@ -32,6 +32,7 @@ public:
     bool HasFocus() const override;
     void SetFocus() override;
     void KillFocus() override;
+    void ApplyTakesFocus(bool takesFocus) override;
     void GrabPointer() override;
     void ReleasePointer() override;
 

@@ -1,7 +1,7 @@
 // What a screen reader sees of the grid through Qt's accessibility interfaces, offscreen.
 
 #include "Forms.h"
-#include "qt/GridAccessible.h"
+#include "qt/AccessibilityEvents.h"
 #include "VxStringGrid.h"
 #include "qt/WidgetHandle.h"
 
@@ -32,7 +32,7 @@ class GridAccessibility : public ::testing::Test {
 protected:
     GridAccessibility()
     {
-        TGridAccessible::SetListener(Record);
+        Qtaccessibility::SetListener(Record);
         focusedCells.clear();
         grid->SetColCount(4);
         grid->SetRowCount(3);
@@ -51,7 +51,7 @@ protected:
     ~GridAccessibility() override
     {
         grid.reset();
-        TGridAccessible::SetListener(nullptr);
+        Qtaccessibility::SetListener(nullptr);
     }
 
     std::unique_ptr<TVXGridCellDefinition> disabled = std::make_unique<TVXGridCellDefinition>();

@@ -140,19 +140,34 @@ click() { # WINDOW X Y
 }
 
 # Xvfb claims a free display number itself, so that runs side by side cannot take the same one,
-# and writes the number once it accepts connections.
+# and writes the number once it accepts connections. Servers started at the same moment have been
+# seen to report a number that then takes no connection; another server is started then.
+display_answers() { alive "$xvfb_pid" && timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1; }
 start_xvfb() {
   step="start Xvfb"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
-  xvfb_pid=$!
-  local deadline=$((SECONDS + 10))
-  until grep -qx '[0-9]\+' "$out/display"; do
-    alive "$xvfb_pid" || fail "Xvfb did not start: $(cat "$out/xvfb.log")"
-    ((SECONDS < deadline)) || fail "Xvfb did not accept connections within 10 s"
-    sleep 0.1
+  local attempt deadline
+  for attempt in 1 2 3; do
+    : >"$out/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+    xvfb_pid=$!
+    deadline=$((SECONDS + 10))
+    until grep -qx '[0-9]\+' "$out/display"; do
+      alive "$xvfb_pid" || fail "Xvfb did not start: $(cat "$out/xvfb.log")"
+      ((SECONDS < deadline)) || fail "Xvfb did not accept connections within 10 s"
+      sleep 0.1
+    done
+    DISPLAY=":$(cat "$out/display")"
+    export DISPLAY
+    deadline=$((SECONDS + 5))
+    until display_answers; do
+      ((SECONDS < deadline)) || break
+      sleep 0.1
+    done
+    display_answers && return 0
+    echo "Xvfb on $DISPLAY takes no connection (attempt $attempt); starting another" >&2
+    stop "$xvfb_pid"
   done
-  DISPLAY=":$(cat "$out/display")"
-  export DISPLAY
+  fail "no Xvfb took connections after 3 attempts: $(cat "$out/xvfb.log")"
 }
 
 start_program() { # COMMAND...

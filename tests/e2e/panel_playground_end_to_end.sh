@@ -21,6 +21,7 @@ readonly sky_blue="166 202 240"    # pnFree
 readonly money_green="192 220 192" # pnLimited
 readonly cream="255 251 240"       # pnSideways
 readonly pale_blue="188 208 243"   # pnLarge
+readonly lilac="230 216 240"       # pnKeys
 # The log's first line, clear of the memo's border and scroll bar: X Y WIDTH HEIGHT.
 readonly first_log_line="605 28 276 13"
 # The log's text is black on white; a pixel this close to black belongs to a letter.
@@ -124,6 +125,28 @@ expect_pixels "$main" reset "40 60 $sky_blue" "210 130 $sky_blue" "230 130 $whit
   "330 80 $money_green" "470 140 $money_green" "560 200 $white" "30 310 $cream" "250 350 $cream" \
   "270 350 $white" "310 310 $pale_blue" "510 450 $pale_blue" "530 450 $white" "510 470 $white" \
   "430 390 $pale_blue" "200 260 $white"
+
+# pnKeys, at 20,470 300x100, takes the keyboard from a click and moves on a grid of 10 pixels:
+# each Right goes on to the next multiple, 50 after three. The probes keep above its caption.
+step="the arrow keys move the keyed panel"
+click "$main" 60 490
+xdo key Right Right Right || fail "xdotool could not press Right"
+expect_pixels "$main" keyed-move "45 485 $white" "55 485 $lilac" "345 485 $lilac" "355 485 $white"
+
+# Dragged 60 right and 60 up, then Escape before the release: it goes back to where the press
+# found it.
+step="Escape cancels a drag"
+xdo mousemove --window "$main" 200 490 || fail "xdotool could not move the pointer"
+sleep 0.1
+xdo mousedown 1 || fail "xdotool could not press the left button"
+for i in 1 2 3 4 5; do
+  sleep 0.05
+  xdo mousemove --window "$main" $((200 + 12 * i)) $((490 - 12 * i)) || fail "xdotool could not drag"
+done
+expect_pixels "$main" keyed-dragged "105 485 $white" "115 485 $lilac" "400 485 $lilac"
+xdo key Escape || fail "xdotool could not press Escape"
+xdo mouseup 1 || fail "xdotool could not release the left button"
+expect_pixels "$main" keyed-cancelled "45 485 $white" "55 485 $lilac" "345 485 $lilac" "355 485 $white"
 
 # Asking a window to close takes a window manager, which this display has none of. The
 # playground must have lived through every step, and must end promptly when told to.

@@ -24,7 +24,10 @@ class PanelPlayground : public ::testing::Test {
 protected:
     PanelPlayground() { form->AfterConstruction(); }
 
-    std::array<TVxPanel*, 4> Panels() const { return {form->pnFree, form->pnLimited, form->pnSideways, form->pnLarge}; }
+    std::array<TVxPanel*, 5> Panels() const
+    {
+        return {form->pnFree, form->pnLimited, form->pnSideways, form->pnLarge, form->pnKeys};
+    }
 
     TControl* Topmost() const { return form->pnArea->Controls(form->pnArea->ControlCount() - 1); }
 
@@ -33,7 +36,7 @@ protected:
 
 TEST_F(PanelPlayground, ResetPutsEveryPanelBackWhereAndAsLargeAsTheLayoutHasIt)
 {
-    std::array<Bounds, 4> laidOut{};
+    std::array<Bounds, 5> laidOut{};
     for (std::size_t i = 0; i < laidOut.size(); ++i)
         laidOut[i] = BoundsOf(Panels()[i]);
     for (TVxPanel* panel : Panels())

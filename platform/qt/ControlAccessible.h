@@ -1,0 +1,24 @@
+#pragma once
+
+// What assistive technology sees of a control's plain or painted widget: the widget as Qt
+// describes it, with the role, name and abilities the control adds (a movable, resizable pane,
+// say). Qt asks for it through the factory that the control widgets install.
+
+#include <QAccessibleWidget>
+
+class TControl;
+class TControlWidget;
+
+class TControlAccessible : public QAccessibleWidget {
+public:
+    TControlAccessible(TControlWidget* widget, TControl* control);
+
+    QAccessible::Role role() const override;
+    QString text(QAccessible::Text type) const override;
+    QAccessible::State state() const override;
+
+private:
+    TControl* control_;
+};
+
+QAccessibleInterface* ControlAccessibleFactory(const QString& className, QObject* object);
