@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
 
@@ -136,14 +138,20 @@ TEST_F(OnAPanel, AnOpenListIsAsWideAsItsLongestItem)
     list->SetStyle(csDropDownList);
     list->SetItems({"Top", "Middle", "Bottom", "A much longer item than the box"});
     auto* combo = static_cast<QComboBox*>(QtWidgetOf(list));
+    // Qt widens an open list itself only in styles that show it as a popup menu; this one keeps it
+    // as wide as the box.
+    const std::unique_ptr<QStyle> boxWide(QStyleFactory::create("Windows"));
+    ASSERT_NE(boxWide, nullptr);
+    combo->setStyle(boxWide.get());
     combo->showPopup();
     QAbstractItemView* open = combo->view();
-    ASSERT_TRUE(open->isVisible());
+    EXPECT_TRUE(open->isVisible());
     for (int row = 0; row < combo->count(); ++row) {
         const QModelIndex item = combo->model()->index(row, 0);
         EXPECT_GE(open->viewport()->width(), open->sizeHintForIndex(item).width()) << combo->itemText(row).toStdString();
     }
     combo->hidePopup();
+    combo->setStyle(nullptr);
 }
 
 TEST_F(OnAPanel, AMemoShowsItsLinesAndTakesTheUsersEdits)
