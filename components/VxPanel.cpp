@@ -75,9 +75,8 @@ void TVxPanel::Dispatch(void* Message)
 
 TAccessibleDescription TVxPanel::AccessibleDescription() const
 {
-    TAccessibleDescription description;
+    TAccessibleDescription description = TPanel::AccessibleDescription();
     description.Role = arPane;
-    description.Name = Caption();
     description.Movable = FvxAllowMove && (FvxMoveUp || FvxMoveDown || FvxMoveLeft || FvxMoveRight);
     description.Sizeable = FvxAllowResize && (FvxResizeUp || FvxResizeDown || FvxResizeLeft || FvxResizeRight);
     return description;

@@ -54,6 +54,7 @@ object frmInfo: TfrmInfo
       ''
       'Click "Close" to go back to the grid.')
     TabOrder = 0
+    AccessibleName = 'Information'
   end
   object Panel1: TPanel
     Left = 0

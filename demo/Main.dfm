@@ -29,6 +29,7 @@ object frmMain: TfrmMain
       Width = 153
       Height = 137
       Shape = bsFrame
+      AccessibleName = 'Expand/Shrink Size'
     end
     object Label1: TLabel
       Left = 32
@@ -49,6 +50,7 @@ object frmMain: TfrmMain
       Width = 153
       Height = 137
       Shape = bsFrame
+      AccessibleName = 'Cell Size'
     end
     object Label2: TLabel
       Left = 200
@@ -69,6 +71,7 @@ object frmMain: TfrmMain
       Width = 31
       Height = 13
       Caption = 'Width:'
+      FocusControl = Edit1
     end
     object Label4: TLabel
       Left = 200
@@ -76,6 +79,7 @@ object frmMain: TfrmMain
       Width = 34
       Height = 13
       Caption = 'Height:'
+      FocusControl = Edit2
     end
     object Bevel3: TBevel
       Left = 352
@@ -83,6 +87,7 @@ object frmMain: TfrmMain
       Width = 441
       Height = 137
       Shape = bsFrame
+      AccessibleName = 'Cell Properties'
     end
     object Label5: TLabel
       Left = 368
@@ -103,6 +108,7 @@ object frmMain: TfrmMain
       Width = 50
       Height = 13
       Caption = 'Align: Text'
+      FocusControl = cmbHText
     end
     object Label7: TLabel
       Left = 424
@@ -110,6 +116,7 @@ object frmMain: TfrmMain
       Width = 37
       Height = 13
       Caption = 'Number'
+      FocusControl = cmbHNr
     end
     object Label15: TLabel
       Left = 496
@@ -117,6 +124,7 @@ object frmMain: TfrmMain
       Width = 34
       Height = 13
       Caption = 'Default'
+      FocusControl = cmbHDef
     end
     object Label16: TLabel
       Left = 360
@@ -124,6 +132,7 @@ object frmMain: TfrmMain
       Width = 45
       Height = 13
       Caption = 'Ident Left'
+      FocusControl = edtLIdent
     end
     object Label17: TLabel
       Left = 470
@@ -131,6 +140,7 @@ object frmMain: TfrmMain
       Width = 25
       Height = 13
       Caption = 'Right'
+      FocusControl = edtRIdent
     end
     object Label8: TLabel
       Left = 651
@@ -264,6 +274,7 @@ object frmMain: TfrmMain
         'Left'
         'Right'
         'Center')
+      AccessibleName = 'Align text horizontally'
     end
     object cmbVText: TComboBox
       Left = 360
@@ -276,6 +287,7 @@ object frmMain: TfrmMain
         'Top'
         'Middle'
         'Bottom')
+      AccessibleName = 'Align text vertically'
     end
     object cmbHNr: TComboBox
       Left = 424
@@ -288,6 +300,7 @@ object frmMain: TfrmMain
         'Left'
         'Right'
         'Center')
+      AccessibleName = 'Align numbers horizontally'
     end
     object cmbVNr: TComboBox
       Left = 424
@@ -300,6 +313,7 @@ object frmMain: TfrmMain
         'Top'
         'Middle'
         'Bottom')
+      AccessibleName = 'Align numbers vertically'
     end
     object cmbHDef: TComboBox
       Left = 488
@@ -312,6 +326,7 @@ object frmMain: TfrmMain
         'Left'
         'Right'
         'Center')
+      AccessibleName = 'Default alignment horizontally'
     end
     object cmbVDef: TComboBox
       Left = 488
@@ -324,6 +339,7 @@ object frmMain: TfrmMain
         'Top'
         'Middle'
         'Bottom')
+      AccessibleName = 'Default alignment vertically'
     end
     object ckDisabled: TCheckBox
       Left = 360
@@ -388,6 +404,7 @@ object frmMain: TfrmMain
       Color = clWhite
       TabOrder = 21
       OnClick = SelectColor
+      AccessibleName = 'Default Bk Color'
     end
     object pnColorSel: TPanel
       Left = 696
@@ -398,6 +415,7 @@ object frmMain: TfrmMain
       Color = 15978684
       TabOrder = 22
       OnClick = SelectColor
+      AccessibleName = 'Selected Bk Color'
     end
     object pnColorFocus: TPanel
       Left = 744
@@ -408,6 +426,7 @@ object frmMain: TfrmMain
       Color = 16311513
       TabOrder = 23
       OnClick = SelectColor
+      AccessibleName = 'Focused Bk Color'
     end
     object pnFontDef: TPanel
       Left = 648
@@ -418,6 +437,7 @@ object frmMain: TfrmMain
       Caption = 'Click!'
       TabOrder = 24
       OnClick = SelectFont
+      AccessibleName = 'Default Font'
     end
     object pnFontSel: TPanel
       Left = 696
@@ -434,6 +454,7 @@ object frmMain: TfrmMain
       ParentFont = False
       TabOrder = 25
       OnClick = SelectFont
+      AccessibleName = 'Selected Font'
     end
     object pnFontFocus: TPanel
       Left = 744
@@ -450,6 +471,7 @@ object frmMain: TfrmMain
       ParentFont = False
       TabOrder = 26
       OnClick = SelectFont
+      AccessibleName = 'Focused Font'
     end
   end
   object Panel2: TPanel
@@ -509,6 +531,7 @@ object frmMain: TfrmMain
           '')
         ReadOnly = True
         TabOrder = 1
+        AccessibleName = 'About this demo'
       end
       object Memo1: TMemo
         Left = 0
@@ -563,6 +586,7 @@ object frmMain: TfrmMain
         ReadOnly = True
         WordWrap = False
         TabOrder = 0
+        AccessibleName = 'Code of Set Selected Cell(s)'
       end
     end
     object Panel5: TPanel

@@ -57,6 +57,18 @@ void TUpDown::Click(TUDBtnType Button)
     ShowPosition();
 }
 
+TAccessibleDescription TUpDown::AccessibleDescription() const
+{
+    TAccessibleDescription description = TWinControl::AccessibleDescription();
+    description.Role = arGrouping;
+    if (description.Name.IsEmpty() && associate_) {
+        const TAccessibleDescription edit = associate_->AccessibleDescription();
+        description.Name = edit.Name;
+        description.LabelledBy = edit.LabelledBy;
+    }
+    return description;
+}
+
 std::unique_ptr<TWidgetHandle> TUpDown::CreateHandle()
 {
     return NewUpDownHandle(this);

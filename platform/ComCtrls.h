@@ -37,6 +37,10 @@ public:
     /// shows none), past an end to the other end with Wrap, and writes the result into the edit.
     void Click(TUDBtnType Button);
 
+    /// A group of two buttons, named after the associated edit unless it has a name or label of
+    /// its own.
+    TAccessibleDescription AccessibleDescription() const override;
+
 protected:
     std::unique_ptr<TWidgetHandle> CreateHandle() override;
 

@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include "Handles.h"
+#include "StdCtrls.h"
 
 #include <algorithm>
 #include <limits>
@@ -230,6 +231,20 @@ void TControl::SetCursor(TCursor Value)
         handle_->ApplyCursor();
 }
 
+TAccessibleDescription TControl::AccessibleDescription() const
+{
+    TAccessibleDescription description;
+    description.Name = accessibleName_;
+    return description;
+}
+
+void TControl::SetAccessibleName(const AnsiString& Value)
+{
+    accessibleName_ = Value;
+    if (handle_)
+        handle_->ApplyAccessibleName();
+}
+
 void TControl::Invalidate()
 {
     if (handle_)
@@ -356,6 +371,10 @@ TWidgetHandle* TControl::Handle()
         if (auto* windowed = dynamic_cast<TWinControl*>(this)) {
             for (TControl* child : windowed->controls_)
                 child->Handle();
+            // A label made its window before this one had any.
+            for (TLabel* label : windowed->labels_)
+                if (label->HandleAllocated())
+                    label->Handle()->ApplyFocusControl();
         }
     }
     return handle_.get();
@@ -381,6 +400,8 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl()
 {
+    while (!labels_.empty())
+        labels_.back()->SetFocusControl(nullptr);
     DestroyHandle();
     // Children outlive this point only as owned components; they must not reach back into a
     // parent that is going away.
@@ -388,6 +409,17 @@ TWinControl::~TWinControl()
         child->parent_ = nullptr;
     controls_.clear();
     tabList_.clear();
+}
+
+TAccessibleDescription TWinControl::AccessibleDescription() const
+{
+    TAccessibleDescription description = TControl::AccessibleDescription();
+    if (!labels_.empty()) {
+        description.LabelledBy = labels_.front();
+        if (description.Name.IsEmpty())
+            description.Name = labels_.front()->AccessibleDescription().Name;
+    }
+    return description;
 }
 
 int TWinControl::TabOrder() const

@@ -110,12 +110,17 @@ void SetCapture(TWidgetHandle* Window);
 bool ReleaseCapture();
 TWidgetHandle* GetCapture();
 
-/// How a control presents itself to assistive technology, beyond what its kind of window says.
-enum TAccessibleRole { arUnspecified, arPane };
+class TControl;
+class TLabel;
+
+/// How a control presents itself to assistive technology, beyond what its kind of window says:
+/// a pane the user arranges, a group of controls, or a line that only separates.
+enum TAccessibleRole { arUnspecified, arPane, arGrouping, arSeparator };
 
 struct TAccessibleDescription {
     TAccessibleRole Role = arUnspecified;  ///< arUnspecified: as its kind of window has it
     AnsiString Name;                       ///< empty: as its kind of window has it
+    const TControl* LabelledBy = nullptr;  ///< the label that names it, if any
     bool Movable = false;                  ///< the user can move it
     bool Sizeable = false;                 ///< the user can resize it
 };
@@ -125,9 +130,13 @@ public:
     explicit TControl(TComponent* AOwner);
     ~TControl() override;
 
-    /// What assistive technology is told the control is. The base adds nothing to its window's
-    /// own description.
-    virtual TAccessibleDescription AccessibleDescription() const { return {}; }
+    /// What assistive technology is told the control is. The base names it by AccessibleName and
+    /// adds nothing else to its window's own description.
+    virtual TAccessibleDescription AccessibleDescription() const;
+    /// The name a screen reader gives the control, over what its caption or label says; empty,
+    /// as it is by default, leaves the naming to them.
+    const AnsiString& AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(const AnsiString& Value);
 
     TWinControl* Parent() const { return parent_; }
     virtual void SetParent(TWinControl* AParent);
@@ -235,6 +244,7 @@ private:
     bool parentFont_ = true;
     bool followingParentFont_ = false;  ///< The font changes because the parent's did.
     TCursor cursor_ = crDefault;
+    AnsiString accessibleName_;
     bool pressed_ = false;  ///< The left button went down over the control and is not up yet.
     std::unique_ptr<TWidgetHandle> handle_;
 
@@ -259,6 +269,11 @@ public:
 
     /// A key press; a control that handles the key sets Key to 0.
     virtual void KeyDown(unsigned short& Key, TShiftState Shift);
+
+    /// Adds the name of the first label that names the control, and that label, to the base's.
+    TAccessibleDescription AccessibleDescription() const override;
+    /// The labels whose FocusControl the control is, in the order they were tied to it.
+    const std::vector<TLabel*>& Labels() const { return labels_; }
 
     /// Places the docked children again. Of two docked to the same edge at the same place, the one
     /// just changed goes nearer the edge, as the user who moved it there expects.
@@ -290,12 +305,15 @@ private:
 
     std::vector<TControl*> controls_;
     std::vector<TWinControl*> tabList_;
+    // Kept by the labels as they are tied and untied; each side lets go of the other as it goes.
+    std::vector<TLabel*> labels_;
     int pendingTabOrder_ = -1;
     bool tabStop_ = false;
     bool focused_ = false;
     bool aligning_ = false;
 
     friend class TControl;
+    friend class TLabel;
 };
 
 /// A control that draws itself but takes no focus and holds no other controls, such as a frame.

@@ -72,6 +72,15 @@ void TPanel::SetAlignment(TAlignment Value)
     Invalidate();
 }
 
+TAccessibleDescription TPanel::AccessibleDescription() const
+{
+    TAccessibleDescription description = TCustomControl::AccessibleDescription();
+    description.Role = arGrouping;
+    if (description.Name.IsEmpty())
+        description.Name = caption_;
+    return description;
+}
+
 void TPanel::Paint()
 {
     TCanvas& canvas = *Canvas();
@@ -110,6 +119,26 @@ void TBevel::SetStyle(TBevelStyle Value)
 {
     style_ = Value;
     Invalidate();
+}
+
+TAccessibleDescription TBevel::AccessibleDescription() const
+{
+    TAccessibleDescription description = TGraphicControl::AccessibleDescription();
+    switch (shape_) {
+    case bsBox:
+    case bsFrame:
+        description.Role = arGrouping;
+        break;
+    case bsTopLine:
+    case bsBottomLine:
+    case bsLeftLine:
+    case bsRightLine:
+        description.Role = arSeparator;
+        break;
+    case bsSpacer:
+        break;
+    }
+    return description;
 }
 
 void TBevel::Paint()

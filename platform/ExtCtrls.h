@@ -25,6 +25,8 @@ public:
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment Value);
 
+    /// A group of controls, named by its caption.
+    TAccessibleDescription AccessibleDescription() const override;
     void Paint() override;
 
 private:
@@ -48,6 +50,8 @@ public:
     TBevelStyle Style() const { return style_; }
     void SetStyle(TBevelStyle Value);
 
+    /// A box or frame groups what it surrounds; a line only separates; a spacer is nothing.
+    TAccessibleDescription AccessibleDescription() const override;
     void Paint() override;
 
 private:

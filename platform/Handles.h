@@ -19,6 +19,7 @@ class TCanvas;
 class TControl;
 class TBitBtn;
 class TCheckBox;
+class TLabel;
 class TComboBox;
 class TCustomGrid;
 class TEdit;
@@ -59,6 +60,7 @@ public:
     virtual void ApplyColor() = 0;
     virtual void ApplyFont() = 0;
     virtual void ApplyCursor() = 0;
+    virtual void ApplyAccessibleName() = 0;
     /// Shows every setting above, the visibility last, as a new window needs.
     void ApplyAll()
     {
@@ -67,6 +69,7 @@ public:
         ApplyColor();
         ApplyFont();
         ApplyCursor();
+        ApplyAccessibleName();
         ApplyVisible();
     }
     /// Stacks the window above its siblings.
@@ -95,6 +98,8 @@ public:
     virtual void ApplyItems() {}  ///< A list's items, none of them chosen.
     virtual void ApplyItemIndex() {}
     virtual void ApplyStyle() {}  ///< A list's style; a memo's reading, wrapping and scroll bars.
+    /// A label's FocusControl, whose window may come before or after the label's.
+    virtual void ApplyFocusControl() {}
 
     /// For top-level windows only; other windows ignore them.
     virtual void ApplySizeLimits(const TWindowSizeLimits&) {}
@@ -119,6 +124,7 @@ std::unique_ptr<TWidgetHandle> NewControlHandle(TControl* control);
 std::unique_ptr<TWidgetHandle> NewPaintedHandle(TControl* control, TCanvas* canvas, std::function<void()> paint,
                                                 bool takesFocus);
 std::unique_ptr<TWidgetHandle> NewGridHandle(TCustomGrid* grid);
+std::unique_ptr<TWidgetHandle> NewLabelHandle(TLabel* label);
 std::unique_ptr<TWidgetHandle> NewCheckBoxHandle(TCheckBox* box);
 std::unique_ptr<TWidgetHandle> NewEditHandle(TEdit* edit);
 std::unique_ptr<TWidgetHandle> NewComboBoxHandle(TComboBox* list);

@@ -171,6 +171,7 @@ void RegisterControls()
         ControlColor<TControl>(clWindow),
         Boolean<TControl>("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true),
         Integer<TControl>("Cursor", &TControl::Cursor, &TControl::SetCursor, crDefault),
+        String<TControl>("AccessibleName", &TControl::AccessibleName, &TControl::SetAccessibleName),
         EventProperty<TControl, TNotifyEvent>("OnClick", &TControl::OnClick),
         EventProperty<TControl, TNotifyEvent>("OnDblClick", &TControl::OnDblClick),
         EventProperty<TControl, TMouseEvent>("OnMouseDown", &TControl::OnMouseDown),
@@ -253,6 +254,26 @@ void RegisterStandardControls()
             Caption<TLabel>(),
             Boolean<TLabel>("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize, true),
             Boolean<TLabel>("Transparent", &TLabel::Transparent, &TLabel::SetTransparent, false),
+            Boolean<TLabel>("ShowAccelChar", &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar, true),
+            {"FocusControl",
+             [](TPersistent& instance, const TFormValue& value, TReadContext& context) {
+                 if (value.Kind != TFormValueKind::Identifier)
+                     ThrowReadError(value.Line, "Expected a component's name for FocusControl");
+                 auto* label = &As<TLabel>(instance);
+                 // The control may come further down the file.
+                 context.AddFixup([label, value, &context] {
+                     auto* control = dynamic_cast<TWinControl*>(context.Root()->FindComponent(value.Text));
+                     if (control == nullptr)
+                         ThrowReadError(value.Line, "FocusControl names no windowed control: " + value.Text);
+                     label->SetFocusControl(control);
+                 });
+             },
+             [](const TPersistent& instance) -> std::optional<TFormValue> {
+                 const TWinControl* control = As<TLabel>(instance).FocusControl();
+                 if (control == nullptr)
+                     return std::nullopt;
+                 return IdentifierOf(control->Name());
+             }},
         });
 
     RegisterPublishedClass(

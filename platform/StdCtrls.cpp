@@ -4,9 +4,83 @@
 #include "Handles.h"
 #include "WindowSystem.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace {
+
+// The caption as shown, and where in it the accelerator is (npos for none): a single & marks the
+// character after it, && stands for one &, and a & at the very end shows as it is.
+std::pair<std::string, std::size_t> ShownCaption(std::string_view caption, bool accelChars)
+{
+    if (!accelChars)
+        return {std::string(caption), std::string::npos};
+    std::string shown;
+    std::size_t accelerator = std::string::npos;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) {
+            ++i;
+            if (caption[i] != '&' && accelerator == std::string::npos)
+                accelerator = shown.size();
+        }
+        shown += caption[i];
+    }
+    return {shown, accelerator};
+}
+
+}
+
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner)
 {
     SetBounds(0, 0, 65, 17);
+}
+
+TLabel::~TLabel()
+{
+    SetFocusControl(nullptr);
+    DestroyHandle();
+}
+
+void TLabel::SetShowAccelChar(bool Value)
+{
+    showAccelChar_ = Value;
+    AdjustBounds();
+    Invalidate();
+    if (HandleAllocated())
+        Handle()->ApplyCaption();
+}
+
+AnsiString TLabel::DisplayText() const
+{
+    return AnsiString(ShownCaption(caption_.view(), showAccelChar_).first);
+}
+
+void TLabel::SetFocusControl(TWinControl* Value)
+{
+    if (focusControl_) {
+        auto& labels = focusControl_->labels_;
+        labels.erase(std::remove(labels.begin(), labels.end(), this), labels.end());
+    }
+    focusControl_ = Value;
+    if (focusControl_)
+        focusControl_->labels_.push_back(this);
+    if (HandleAllocated())
+        Handle()->ApplyFocusControl();
+}
+
+void TLabel::AcceleratorPressed()
+{
+    if (focusControl_ && focusControl_->CanFocus())
+        focusControl_->SetFocus();
+}
+
+TAccessibleDescription TLabel::AccessibleDescription() const
+{
+    TAccessibleDescription description = TGraphicControl::AccessibleDescription();
+    if (description.Name.IsEmpty())
+        description.Name = DisplayText();
+    return description;
 }
 
 void TLabel::SetCaption(const AnsiString& Value)
@@ -14,6 +88,8 @@ void TLabel::SetCaption(const AnsiString& Value)
     caption_ = Value;
     AdjustBounds();
     Invalidate();
+    if (HandleAllocated())
+        Handle()->ApplyCaption();
 }
 
 void TLabel::SetAutoSize(bool Value)
@@ -33,7 +109,8 @@ void TLabel::AdjustBounds()
     if (!autoSize_)
         return;
     // Text can only be measured where fonts can be had: with a window system.
-    if (const std::optional<TSize> extent = ScreenTextExtent(caption_.view(), Font()->Data()))
+    const std::string shown = ShownCaption(caption_.view(), showAccelChar_).first;
+    if (const std::optional<TSize> extent = ScreenTextExtent(shown, Font()->Data()))
         SetBounds(Left(), Top(), extent->cx, extent->cy);
 }
 
@@ -48,12 +125,30 @@ void TLabel::Paint()
     }
     canvas.Brush()->SetStyle(bsClear);
     canvas.Font()->Assign(Font());
-    canvas.TextRect(rect, 0, 0, caption_);
+    const std::pair<std::string, std::size_t> caption = ShownCaption(caption_.view(), showAccelChar_);
+    const std::string& shown = caption.first;
+    const std::size_t accelerator = caption.second;
+    canvas.TextRect(rect, 0, 0, AnsiString(shown));
+    if (accelerator != std::string::npos) {
+        // The accelerator's character again, underlined, over itself.
+        const AnsiString before(shown.substr(0, accelerator));
+        TFontStyles style = Font()->Style();
+        style << fsUnderline;
+        canvas.Font()->SetStyle(style);
+        // The whole character, however many bytes it takes.
+        const auto continues = [&](std::size_t at) {
+            return at < shown.size() && (static_cast<unsigned char>(shown[at]) & 0xC0) == 0x80;
+        };
+        std::size_t length = 1;
+        while (continues(accelerator + length))
+            ++length;
+        canvas.TextRect(rect, canvas.TextWidth(before), 0, AnsiString(shown.substr(accelerator, length)));
+    }
 }
 
 std::unique_ptr<TWidgetHandle> TLabel::CreateHandle()
 {
-    auto handle = TGraphicControl::CreateHandle();
+    auto handle = NewLabelHandle(this);
     AdjustBounds();
     return handle;
 }

@@ -9,13 +9,30 @@
 
 #include <vector>
 
-/// A caption; with AutoSize it takes the size of its text.
+/// A caption; with AutoSize it takes the size of its text. It may name a field (FocusControl):
+/// its accelerator then moves the focus there, and a screen reader names the field by it.
 class TLabel : public TGraphicControl {
 public:
     explicit TLabel(TComponent* AOwner);
+    ~TLabel() override;
 
     const AnsiString& Caption() const { return caption_; }
     void SetCaption(const AnsiString& Value);
+    /// With ShowAccelChar (the default), a single & marks the next character as the accelerator,
+    /// shown underlined, and && shows one &.
+    bool ShowAccelChar() const { return showAccelChar_; }
+    void SetShowAccelChar(bool Value);
+    /// The caption as shown, without the accelerator's mark.
+    AnsiString DisplayText() const;
+    /// The control the label names, or null. Forgotten when that control goes.
+    TWinControl* FocusControl() const { return focusControl_; }
+    void SetFocusControl(TWinControl* Value);
+    /// Called by the windowing layer when the user pressed the accelerator: the FocusControl takes
+    /// the focus if it can.
+    void AcceleratorPressed();
+    /// Named by the caption as shown.
+    TAccessibleDescription AccessibleDescription() const override;
+
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool Value);
     bool Transparent() const { return transparent_; }
@@ -32,6 +49,8 @@ private:
     AnsiString caption_;
     bool autoSize_ = true;
     bool transparent_ = false;
+    bool showAccelChar_ = true;
+    TWinControl* focusControl_ = nullptr;
 };
 
 class TCheckBox : public TWinControl {

@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "qt/ControlWidgets.h"
 #include "qt/QtStrings.h"
+#include "qt/WidgetHandle.h"
 
 TControlAccessible::TControlAccessible(TControlWidget* widget, TControl* control)
     : QAccessibleWidget(widget, QAccessible::Client), control_(control)
@@ -14,10 +15,14 @@ QAccessible::Role TControlAccessible::role() const
     switch (control_->AccessibleDescription().Role) {
     case arPane:
         return QAccessible::Pane;
+    case arGrouping:
+        return QAccessible::Grouping;
+    case arSeparator:
+        return QAccessible::Separator;
     case arUnspecified:
         break;
     }
-    return QAccessibleWidget::role();
+    return widget()->isWindow() ? QAccessible::Window : QAccessibleWidget::role();
 }
 
 QString TControlAccessible::text(QAccessible::Text type) const
@@ -30,6 +35,15 @@ QString TControlAccessible::text(QAccessible::Text type) const
     return QAccessibleWidget::text(type);
 }
 
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+TControlAccessible::relations(QAccessible::Relation match) const
+{
+    auto related = QAccessibleWidget::relations(match);
+    if (match & QAccessible::Label)
+        AddLabel(related, control_->AccessibleDescription().LabelledBy);
+    return related;
+}
+
 QAccessible::State TControlAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
@@ -37,6 +51,20 @@ QAccessible::State TControlAccessible::state() const
     state.movable = description.Movable;
     state.sizeable = description.Sizeable;
     return state;
+}
+
+void AddLabel(QList<QPair<QAccessibleInterface*, QAccessible::Relation>>& relations, const TControl* label)
+{
+    if (label == nullptr || !label->HandleAllocated())
+        return;
+    QAccessibleInterface* labelInterface =
+        QAccessible::queryAccessibleInterface(QtHandle(const_cast<TControl*>(label)->Handle())->Widget());
+    if (labelInterface == nullptr)
+        return;
+    for (const auto& relation : std::as_const(relations))
+        if (relation.first == labelInterface && (relation.second & QAccessible::Label))
+            return;
+    relations.append({labelInterface, QAccessible::Label});
 }
 
 QAccessibleInterface* ControlAccessibleFactory(const QString&, QObject* object)

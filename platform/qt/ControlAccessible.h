@@ -16,9 +16,14 @@ public:
     QAccessible::Role role() const override;
     QString text(QAccessible::Text type) const override;
     QAccessible::State state() const override;
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match = QAccessible::AllRelations) const override;
 
 private:
     TControl* control_;
 };
+
+// Adds that the label, if it has a window, names the control, unless Qt found it already.
+void AddLabel(QList<QPair<QAccessibleInterface*, QAccessible::Relation>>& relations, const TControl* label);
 
 QAccessibleInterface* ControlAccessibleFactory(const QString& className, QObject* object);

@@ -103,14 +103,19 @@ TPaintedWidget::TPaintedWidget(TControl* control, TCanvas* canvas, std::function
 
 void TPaintedWidget::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    TCanvasDevice* previous = canvas_->Device();
+    PaintOnCanvas(this, canvas_, paint_);
+}
+
+void PaintOnCanvas(QWidget* widget, TCanvas* canvas, const std::function<void()>& paint)
+{
+    QPainter painter(widget);
+    TCanvasDevice* previous = canvas->Device();
     {
         TQtCanvasDevice device(&painter);
-        canvas_->SetDevice(&device);
-        Qtbridge::Deliver(paint_);
+        canvas->SetDevice(&device);
+        Qtbridge::Deliver(paint);
     }
-    canvas_->SetDevice(previous);
+    canvas->SetDevice(previous);
 }
 
 std::unique_ptr<TWidgetHandle> NewControlHandle(TControl* control)

@@ -33,6 +33,9 @@ private:
     void TellLocation();
 };
 
+// Runs the control's paint on its canvas, drawing into the widget; for its paint event.
+void PaintOnCanvas(QWidget* widget, TCanvas* canvas, const std::function<void()>& paint);
+
 // A widget for controls that paint themselves on their canvas.
 class TPaintedWidget : public TControlWidget {
 public:

@@ -1,8 +1,11 @@
 #include "qt/GridAccessible.h"
 
 #include "Grids.h"
+#include "qt/ControlAccessible.h"
 #include "qt/GridWidget.h"
+#include "qt/QtStrings.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -25,7 +28,17 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::Role role() const override
+    {
+        const TGridAccessible* table = Table();
+        if (table == nullptr)
+            return QAccessible::Cell;
+        if (row_ < table->Grid()->FixedRows())
+            return QAccessible::ColumnHeader;
+        if (col_ < table->Grid()->FixedCols())
+            return QAccessible::RowHeader;
+        return QAccessible::Cell;
+    }
     void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text type) const override
@@ -75,8 +88,28 @@ public:
         const TGridAccessible* table = Table();
         return table != nullptr && InSelection(*table->Grid(), col_, row_);
     }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    // The fixed rows head every cell of their column, themselves included: a reader that asks the
+    // table for a column's header takes the header of the column's first cell, which is a fixed one.
+    QList<QAccessibleInterface*> columnHeaderCells() const override
+    {
+        QList<QAccessibleInterface*> headers;
+        const TGridAccessible* table = Table();
+        if (table == nullptr)
+            return headers;
+        for (int row = 0; row < table->Grid()->FixedRows(); ++row)
+            headers.append(table->cellAt(row, col_));
+        return headers;
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override
+    {
+        QList<QAccessibleInterface*> headers;
+        const TGridAccessible* table = Table();
+        if (table == nullptr)
+            return headers;
+        for (int col = 0; col < table->Grid()->FixedCols(); ++col)
+            headers.append(table->cellAt(row_, col));
+        return headers;
+    }
     int columnIndex() const override { return col_; }
     int rowIndex() const override { return row_; }
     int columnExtent() const override { return 1; }
@@ -163,6 +196,34 @@ QAccessibleInterface* TGridAccessible::focusChild() const
     return widget()->hasFocus() ? cellAt(grid_->Row(), grid_->Col()) : nullptr;
 }
 
+QString TGridAccessible::text(QAccessible::Text type) const
+{
+    if (type == QAccessible::Name) {
+        const AnsiString described = grid_->AccessibleDescription().Name;
+        const AnsiString& name = described.IsEmpty() ? grid_->Name() : described;
+        if (!name.IsEmpty())
+            return ToQString(name);
+    }
+    return QAccessibleWidget::text(type);
+}
+
+QAccessible::State TGridAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    const bool ranges = grid_->Options().Contains(goRangeSelect);
+    state.multiSelectable = ranges;
+    state.extSelectable = ranges;
+    return state;
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> TGridAccessible::relations(QAccessible::Relation match) const
+{
+    auto related = QAccessibleWidget::relations(match);
+    if (match & QAccessible::Label)
+        AddLabel(related, grid_->AccessibleDescription().LabelledBy);
+    return related;
+}
+
 QAccessibleInterface* TGridAccessible::cellAt(int row, int column) const
 {
     if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount())
@@ -236,6 +297,24 @@ QList<int> TGridAccessible::selectedRows() const
         if (isRowSelected(row))
             rows.append(row);
     return rows;
+}
+
+QStringList GridHeaderTexts(const TCustomGrid& grid, int col, int row)
+{
+    QStringList texts;
+    const auto* strings = dynamic_cast<const TStringGrid*>(&grid);
+    if (strings == nullptr)
+        return texts;
+    const auto add = [&](int headerCol, int headerRow) {
+        const AnsiString text = strings->Cells(headerCol, headerRow);
+        if (!text.IsEmpty())
+            texts.append(ToQString(text));
+    };
+    for (int headerRow = 0; headerRow < std::min(grid.FixedRows(), row); ++headerRow)
+        add(col, headerRow);
+    for (int headerCol = 0; headerCol < std::min(grid.FixedCols(), col); ++headerCol)
+        add(headerCol, row);
+    return texts;
 }
 
 QAccessibleInterface* GridAccessibleFactory(const QString&, QObject* object)

@@ -2,10 +2,13 @@
 
 // What assistive technology sees of a grid: a table with the grid's row and column counts, each
 // cell's text, the current cell as the focused one and the selection, and cells that may not become
-// current as disabled. Qt asks for it through the factory that TGridWidget installs; the widget
-// tells of a move of the current cell with a focus event naming the cell, as Qt's own views do.
+// current as disabled. Fixed rows head the columns and fixed columns the rows, so a reader says
+// which column and row a cell belongs to. Qt asks for it through the factory that TGridWidget
+// installs; the widget tells of a move of the current cell with a focus event naming the cell, as
+// Qt's own views do.
 
 #include <QAccessibleWidget>
+#include <QStringList>
 
 class TCustomGrid;
 class TGridWidget;
@@ -20,6 +23,12 @@ public:
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* focusChild() const override;
+    // Named as the application or a label names the grid, else by its component name.
+    QString text(QAccessible::Text type) const override;
+    // Range selection makes the table one where several cells are selected at once.
+    QAccessible::State state() const override;
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match = QAccessible::AllRelations) const override;
 
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
@@ -50,6 +59,10 @@ private:
     // Qt owns the cells' interfaces once registered; they are asked for again by id.
     mutable QHash<qint64, QAccessible::Id> cells_;
 };
+
+// The texts of the fixed cells heading the cell's column, then of those heading its row, leaving
+// out empty ones and any the grid keeps no text for.
+QStringList GridHeaderTexts(const TCustomGrid& grid, int col, int row);
 
 // Gives Qt the grid's interface for its window.
 QAccessibleInterface* GridAccessibleFactory(const QString& className, QObject* object);

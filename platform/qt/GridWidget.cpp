@@ -158,6 +158,7 @@ TGridWidget::TGridWidget(TCustomGrid* grid, QWidget* parent)
     : QAbstractScrollArea(parent), grid_(grid), canvasDevice_(*this), editor_(new QLineEdit(viewport()))
 {
     announced_ = {grid->Col(), grid->Row()};
+    announcedSelection_ = grid->Selection();
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -234,6 +235,7 @@ void TGridWidget::ModelChanged()
     SyncScrollBars();
     SyncEditor();
     NoteCurrentCell();
+    NoteSelection();
 }
 
 void TGridWidget::NoteCurrentCell()
@@ -251,6 +253,34 @@ void TGridWidget::NoteCurrentCell()
     const long long child = static_cast<long long>(current.Y) * grid_->ColCount() + current.X;
     if (child <= INT_MAX)
         event.setChild(static_cast<int>(child));
+    Qtaccessibility::Tell(event);
+}
+
+void TGridWidget::NoteSelection()
+{
+    const TGridRect selection = grid_->Selection();
+    if (selection == announcedSelection_)
+        return;
+    announcedSelection_ = selection;
+    // One event for the table, whatever the range: a block of a million cells is one change, which
+    // Qt's AT-SPI bridge passes on as the table's selection-changed signal, and a reader told of it
+    // reads the selected cells from the table. Qt's table view names the first cell added and the
+    // first removed instead; a bridge turns each of those into that same signal of the table, twice
+    // for one change, and a grid's range is not made of single picks.
+    QAccessibleEvent event(this, QAccessible::SelectionWithin);
+    Qtaccessibility::Tell(event);
+}
+
+void TGridWidget::NameEditor()
+{
+    const TGridCoord cell{grid_->Col(), grid_->Row()};
+    // Counted from 1, as people count; a 64-bit sum, since the last row of a full grid is INT_MAX.
+    editor_->setAccessibleName(
+        QStringLiteral("Row %1, column %2").arg(qint64{cell.Y} + 1).arg(qint64{cell.X} + 1));
+    editor_->setAccessibleDescription(GridHeaderTexts(*grid_, cell.X, cell.Y).join(QStringLiteral(", ")));
+    // Told each time the editor opens, even over a cell of the same name as the last one, so the
+    // reader hears where the typing goes.
+    QAccessibleEvent event(editor_, QAccessible::NameChanged);
     Qtaccessibility::Tell(event);
 }
 
@@ -566,6 +596,8 @@ void TGridWidget::SyncEditor()
     editor_->setFont(device_.QtFont(grid_->Font()->Data()));
     if (!editor_->isVisible()) {
         editor_->setText(ToQString(grid_->EditorStartText()));
+        // Before the focus arrives, so the reader's focus event already carries the name.
+        NameEditor();
         editor_->show();
         editor_->setFocus(Qt::OtherFocusReason);
     }

@@ -103,6 +103,10 @@ private:
     void CommitOpenEditor();
     // Tells assistive technology that the current cell moved, when it did.
     void NoteCurrentCell();
+    // Tells assistive technology that the selection changed, when it did.
+    void NoteSelection();
+    // Names the editor by the cell it opens over, for a reader to say on reaching it.
+    void NameEditor();
 
     TCustomGrid* grid_;
     QImage image_;
@@ -123,6 +127,7 @@ private:
     // system shows what the window kept, and a cell drawn directly would keep its drawing.
     QPointer<QWindow> window_;
     bool windowExposed_ = false;
-    // The current cell assistive technology last heard of.
+    // The current cell and the selection assistive technology last heard of.
     TGridCoord announced_;
+    TGridRect announcedSelection_;
 };

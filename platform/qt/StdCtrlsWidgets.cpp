@@ -4,21 +4,105 @@
 #include "StdCtrls.h"
 
 #include "WindowSystem.h"
+#include "qt/ComboBoxAccessible.h"
+#include "qt/ComboBoxWidget.h"
+#include "qt/ControlWidgets.h"
 #include "qt/EventBridge.h"
 #include "qt/EventTranslation.h"
 #include "qt/QtStrings.h"
 #include "qt/WidgetHandle.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextDocument>
 
 namespace {
+
+// A label's window is one of Qt's labels that the control paints, so that Qt ties it to its field
+// as it ties its own: assistive technology names the field by it, and its accelerator is a
+// shortcut of the window. The accelerator goes to the control, which decides where the focus goes.
+class TLabelWidget : public QLabel {
+public:
+    TLabelWidget(TLabel* control, QWidget* parent) : QLabel(parent), control_(control)
+    {
+        setMouseTracking(true);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::Shortcut) {
+            Qtbridge::Deliver([&] { control_->AcceleratorPressed(); });
+            return true;
+        }
+        return QLabel::event(event);
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        PaintOnCanvas(this, control_->Canvas(), [this] { control_->Paint(); });
+    }
+    void mousePressEvent(QMouseEvent* event) override { Qtevents::MousePress(control_, event); }
+    void mouseMoveEvent(QMouseEvent* event) override { Qtevents::MouseMove(control_, event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { Qtevents::MouseRelease(control_, event); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { Qtevents::MouseDoubleClick(control_, event); }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        TellBounds();
+    }
+    void moveEvent(QMoveEvent* event) override
+    {
+        QLabel::moveEvent(event);
+        TellBounds();
+    }
+
+private:
+    void TellBounds()
+    {
+        Qtbridge::Deliver([&] { control_->BoundsChangedByWindow(x(), y(), width(), height()); });
+    }
+
+    TLabel* control_;
+};
+
+class TLabelHandle : public TQtWidgetHandle {
+public:
+    TLabelHandle(TLabel* control, QLabel* label) : TQtWidgetHandle(control, label), control_(control), label_(label) {}
+
+    void ApplyCaption() override
+    {
+        if (!Widget())
+            return;
+        // Qt reads a single & as an accelerator's mark, as the label does, and makes it a shortcut
+        // of the window. A label with no field to focus takes no keys, so Qt is given the text as
+        // shown, each & of it doubled.
+        QString text = ToQString(control_->FocusControl() ? control_->Caption() : control_->DisplayText());
+        if (!control_->ShowAccelChar() || !control_->FocusControl())
+            text.replace(QLatin1Char('&'), QLatin1String("&&"));
+        label_->setText(text);
+    }
+
+    void ApplyFocusControl() override
+    {
+        if (!Widget())
+            return;
+        ApplyCaption();
+        TWinControl* field = control_->FocusControl();
+        label_->setBuddy(field && field->HandleAllocated() ? QtHandle(field->Handle())->Widget() : nullptr);
+    }
+
+private:
+    TLabel* control_;
+    QLabel* label_;
+};
 
 // A line edit that offers its keys to its control first, as the library's edits do.
 class TEditWidget : public QLineEdit {
@@ -36,24 +120,6 @@ protected:
 
 private:
     TEdit* control_;
-};
-
-// A drop-down list whose open list is at least as wide as its longest item, however narrow the
-// box: the library's lists are often laid out just wide enough for the chosen word, and Qt widens
-// the open list only in styles that show it as a popup menu.
-class TComboWidget : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-
-    void showPopup() override
-    {
-        QAbstractItemView* list = view();
-        int width = list->sizeHintForColumn(0) + 2 * list->frameWidth();
-        if (count() > maxVisibleItems())
-            width += list->verticalScrollBar()->sizeHint().width();
-        list->setMinimumWidth(width);
-        QComboBox::showPopup();
-    }
 };
 
 class TCheckBoxHandle : public TQtWidgetHandle {
@@ -187,10 +253,35 @@ std::unique_ptr<TWidgetHandle> NewEditHandle(TEdit* control)
     return std::make_unique<TEditHandle>(control, edit);
 }
 
+TComboWidget::TComboWidget(TComboBox* control, QWidget* parent) : QComboBox(parent), control_(control)
+{
+    static const bool accessible = (QAccessible::installFactory(ComboBoxAccessibleFactory), true);
+    (void)accessible;
+}
+
+void TComboWidget::showPopup()
+{
+    QAbstractItemView* list = view();
+    int width = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+    if (count() > maxVisibleItems())
+        width += list->verticalScrollBar()->sizeHint().width();
+    list->setMinimumWidth(width);
+    QComboBox::showPopup();
+}
+
+std::unique_ptr<TWidgetHandle> NewLabelHandle(TLabel* control)
+{
+    RequireWindowSystem();
+    auto handle =
+        std::make_unique<TLabelHandle>(control, new TLabelWidget(control, ParentClientWidget(control)));
+    handle->ApplyFocusControl();
+    return handle;
+}
+
 std::unique_ptr<TWidgetHandle> NewComboBoxHandle(TComboBox* control)
 {
     RequireWindowSystem();
-    auto* combo = new TComboWidget(ParentClientWidget(control));
+    auto* combo = new TComboWidget(control, ParentClientWidget(control));
     // The library's lists are laid out for a narrow arrow button and little padding; Qt's
     // defaults would cut short a word such as "Middle" in a list 57 pixels wide.
     combo->setStyleSheet("QComboBox { padding: 0px 0px 0px 3px; } QComboBox::drop-down { width: 15px; }");

@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "qt/EventTranslation.h"
 #include "qt/QtCanvasDevice.h"
+#include "qt/QtStrings.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -32,6 +33,12 @@ void TQtWidgetHandle::ApplyBounds()
     const TControl* control = Control();
     if (widget_)
         widget_->setGeometry(control->Left(), control->Top(), control->Width(), control->Height());
+}
+
+void TQtWidgetHandle::ApplyAccessibleName()
+{
+    if (widget_)
+        widget_->setAccessibleName(ToQString(Control()->AccessibleName()));
 }
 
 void TQtWidgetHandle::ApplyVisible()

@@ -28,6 +28,7 @@ public:
     void ApplyColor() override;
     void ApplyFont() override;
     void ApplyCursor() override;
+    void ApplyAccessibleName() override;
     void Raise() override;
     bool HasFocus() const override;
     void SetFocus() override;

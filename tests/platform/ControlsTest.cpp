@@ -268,6 +268,7 @@ public:
     void ApplyColor() override {}
     void ApplyFont() override {}
     void ApplyCursor() override {}
+    void ApplyAccessibleName() override {}
     void Raise() override {}
     // Like a window system that gives the focus only to shown windows, this one gives it to none.
     bool HasFocus() const override { return false; }

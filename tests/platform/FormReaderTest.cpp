@@ -174,6 +174,8 @@ TEST(FormReader, RefusesWhatDoesNotFitTheClassesNamingTheLine)
          "Line 3: P cannot be placed in L, which holds no controls"},
         {"object S: TSampleForm\n  object U: TUpDown\n    Associate = Nowhere\n  end\nend",
          "Line 3: Associate names no edit: Nowhere"},
+        {"object S: TSampleForm\n  object L: TLabel\n    FocusControl = Nowhere\n  end\nend",
+         "Line 3: FocusControl names no windowed control: Nowhere"},
         {"object S: TSampleForm\n  object B: TBitBtn\n    Glyph = 'no-such-picture'\n  end\nend",
          "Line 3: Resource no-such-picture not found"},
         {"object S: TSampleForm\n  object P: TPanel\n    Width = 99999999999\n  end\nend",

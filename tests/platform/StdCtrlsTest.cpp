@@ -5,11 +5,14 @@
 #include "StdCtrls.h"
 
 #include "ExpectThrow.h"
+#include "RecordingDevice.h"
 #include "qt/WidgetHandle.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -188,6 +191,155 @@ TEST_F(OnAPanel, EditsAndMemosShowTheirColourBehindTheirText)
         EXPECT_EQ(picture.pixel(picture.width() / 2, picture.height() - 5) & 0xFFFFFF, 0xFFFBF0u)
             << control->ClassName();
     }
+}
+
+TEST(Label, ShowsItsCaptionWithoutTheAcceleratorsMark)
+{
+    struct TCase {
+        const char* Caption;
+        bool ShowAccelChar;
+        const char* Shown;
+    };
+    const TCase cases[] = {
+        {"&Width:", true, "Width:"},     {"Fish && &Chips", true, "Fish & Chips"},
+        {"Save&", true, "Save&"},        {"&&&", true, "&&"},
+        {"&Width:", false, "&Width:"},   {"Caf\xC3\xA9 &\xC3\xA9t\xC3\xA9", true, "Caf\xC3\xA9 \xC3\xA9t\xC3\xA9"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Caption);
+        TLabel label(nullptr);
+        label.SetShowAccelChar(c.ShowAccelChar);
+        label.SetCaption(c.Caption);
+        EXPECT_EQ(label.DisplayText(), AnsiString(c.Shown));
+        EXPECT_EQ(label.AccessibleDescription().Name, AnsiString(c.Shown));
+    }
+}
+
+TEST(Label, DrawsItsAcceleratorUnderlined)
+{
+    TRecordingDevice device;
+    TLabel label(nullptr);
+    label.Canvas()->SetDevice(&device);
+    label.SetCaption("Fish && &Chips");
+    label.Paint();
+    std::vector<TRecordedCall> texts;
+    for (const TRecordedCall& call : device.DrawCalls())
+        if (call.Kind == TRecordedCall::Kind::TextRect)
+            texts.push_back(call);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].Text, "Fish & Chips");
+    EXPECT_FALSE(texts[0].Font.Style.Contains(fsUnderline));
+    EXPECT_EQ(texts[1].Text, "C");
+    EXPECT_EQ(texts[1].X, 7 * TRecordingDevice::CharacterWidth(texts[1].Font)) << "over the C of the caption";
+    EXPECT_TRUE(texts[1].Font.Style.Contains(fsUnderline));
+
+    device.Clear();
+    label.SetShowAccelChar(false);
+    label.Paint();
+    EXPECT_EQ(device.DrawCalls().back().Text, "Fish && &Chips");
+    EXPECT_FALSE(device.DrawCalls().back().Font.Style.Contains(fsUnderline));
+}
+
+TEST(Label, NamesItsFocusControlUntilEitherGoes)
+{
+    auto label = std::make_unique<TLabel>(nullptr);
+    auto edit = std::make_unique<TEdit>(nullptr);
+    TUpDown arrows(nullptr);
+    arrows.SetAssociate(edit.get());
+    label->SetCaption("&Width:");
+    label->SetFocusControl(edit.get());
+    EXPECT_EQ(edit->AccessibleDescription().Name, AnsiString("Width:"));
+    EXPECT_EQ(edit->AccessibleDescription().LabelledBy, label.get());
+    EXPECT_EQ(arrows.AccessibleDescription().Name, AnsiString("Width:")) << "the arrows go by their edit";
+    edit->SetAccessibleName("Cell width");
+    EXPECT_EQ(edit->AccessibleDescription().Name, AnsiString("Cell width")) << "the application's name wins";
+    EXPECT_EQ(edit->AccessibleDescription().LabelledBy, label.get());
+
+    label.reset();
+    EXPECT_TRUE(edit->Labels().empty());
+    EXPECT_EQ(edit->AccessibleDescription().LabelledBy, nullptr);
+
+    TLabel other(nullptr);
+    other.SetFocusControl(edit.get());
+    edit.reset();
+    EXPECT_EQ(other.FocusControl(), nullptr);
+    other.AcceleratorPressed();  // nothing left to focus, and nothing breaks
+}
+
+TEST_F(OnAPanel, TheAcceleratorFocusesTheFieldItsLabelNames)
+{
+    // The label's window comes first, before its field has one.
+    auto* label = Place<TLabel>();
+    label->SetCaption("&Width:");
+    auto* edit = new TEdit(&panel);
+    label->SetFocusControl(edit);
+    edit->SetParent(&panel);
+    auto* other = Place<TEdit>();
+    QWidget* window = QtWidgetOf(&panel);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    other->SetFocus();
+    QTest::keyClick(window, Qt::Key_W, Qt::AltModifier);
+    EXPECT_TRUE(edit->Focused());
+
+    other->SetFocus();
+    edit->SetEnabled(false);
+    QTest::keyClick(window, Qt::Key_W, Qt::AltModifier);
+    EXPECT_TRUE(other->Focused()) << "a disabled field takes no focus";
+
+    edit->SetEnabled(true);
+    label->SetShowAccelChar(false);
+    QTest::keyClick(window, Qt::Key_W, Qt::AltModifier);
+    EXPECT_TRUE(other->Focused()) << "without its accelerator the label takes no keys";
+}
+
+TEST_F(OnAPanel, ScreenReadersHearEachFieldByItsLabel)
+{
+    auto* width = Place<TLabel>();
+    width->SetCaption("&Width:");
+    auto* edit = Place<TEdit>();
+    width->SetFocusControl(edit);
+    auto* arrows = Place<TUpDown>();
+    arrows->SetAssociate(edit);
+    auto* alignment = Place<TLabel>();
+    alignment->SetCaption("Align");
+    auto* list = Place<TComboBox>();
+    list->SetItems({"Left", "Right"});
+    list->SetItemIndex(1);
+    auto* unnamed = Place<TComboBox>();
+    unnamed->SetItems({"Top"});
+    unnamed->SetItemIndex(0);
+    alignment->SetFocusControl(list);
+
+    const auto face = [](TControl* control) { return QAccessible::queryAccessibleInterface(QtWidgetOf(control)); };
+    const auto labels = [&](TControl* control) {
+        QList<QAccessibleInterface*> found;
+        for (const auto& relation : face(control)->relations(QAccessible::Label))
+            found.append(relation.first);
+        return found;
+    };
+    EXPECT_EQ(face(width)->role(), QAccessible::StaticText);
+    EXPECT_EQ(face(width)->text(QAccessible::Name), QString("Width:"));
+    EXPECT_EQ(face(edit)->text(QAccessible::Name), QString("Width:"));
+    EXPECT_EQ(labels(edit), QList<QAccessibleInterface*>{face(width)});
+    EXPECT_EQ(face(list)->role(), QAccessible::ComboBox);
+    EXPECT_EQ(face(list)->text(QAccessible::Name), QString("Align"));
+    EXPECT_EQ(face(list)->text(QAccessible::Value), QString("Right"));
+    EXPECT_EQ(labels(list), QList<QAccessibleInterface*>{face(alignment)}) << "one label, not two";
+    EXPECT_EQ(face(unnamed)->text(QAccessible::Name), QString("Top")) << "a list without a name says its choice";
+    unnamed->SetAccessibleName("Vertical");
+    EXPECT_EQ(face(unnamed)->text(QAccessible::Name), QString("Vertical"));
+
+    QAccessibleInterface* group = face(arrows);
+    EXPECT_EQ(group->text(QAccessible::Name), QString("Width:"));
+    ASSERT_EQ(group->childCount(), 2);
+    EXPECT_EQ(group->child(0)->text(QAccessible::Name), QString("Increase"));
+    EXPECT_EQ(group->child(1)->text(QAccessible::Name), QString("Decrease"));
+    EXPECT_EQ(group->child(0)->text(QAccessible::Description), QString("Width:"));
+    edit->SetText("7");
+    group->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(edit->Text(), AnsiString("8")) << "the reader's press steps the number";
 }
 
 }
