@@ -122,6 +122,32 @@ TPropertyInfo Caption()
         [](Class& control, const AnsiString& value) { control.SetCaption(value); });
 }
 
+// A property that names another component of the layout, as Target, by its name. That component
+// may come further down the file, so the name is looked up once the whole layout is read.
+template <typename Class, typename Target>
+TPropertyInfo ComponentReference(const char* name, const char* targetKind, Target* (Class::*get)() const,
+                                 void (Class::*set)(Target*))
+{
+    return {name,
+            [name, targetKind, set](TPersistent& instance, const TFormValue& value, TReadContext& context) {
+                if (value.Kind != TFormValueKind::Identifier)
+                    ThrowReadError(value.Line, AnsiString("Expected a component's name for ") + name);
+                auto* component = &As<Class>(instance);
+                context.AddFixup([component, name, targetKind, set, value, &context] {
+                    auto* target = dynamic_cast<Target*>(context.Root()->FindComponent(value.Text));
+                    if (target == nullptr)
+                        ThrowReadError(value.Line, AnsiString(name) + " names no " + targetKind + ": " + value.Text);
+                    (component->*set)(target);
+                });
+            },
+            [get](const TPersistent& instance) -> std::optional<TFormValue> {
+                const Target* target = (As<Class>(instance).*get)();
+                if (target == nullptr)
+                    return std::nullopt;
+                return IdentifierOf(target->Name());
+            }};
+}
+
 const std::vector<const char*>& BevelCuts()
 {
     static const std::vector<const char*> names = {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
@@ -255,25 +281,8 @@ void RegisterStandardControls()
             Boolean<TLabel>("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize, true),
             Boolean<TLabel>("Transparent", &TLabel::Transparent, &TLabel::SetTransparent, false),
             Boolean<TLabel>("ShowAccelChar", &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar, true),
-            {"FocusControl",
-             [](TPersistent& instance, const TFormValue& value, TReadContext& context) {
-                 if (value.Kind != TFormValueKind::Identifier)
-                     ThrowReadError(value.Line, "Expected a component's name for FocusControl");
-                 auto* label = &As<TLabel>(instance);
-                 // The control may come further down the file.
-                 context.AddFixup([label, value, &context] {
-                     auto* control = dynamic_cast<TWinControl*>(context.Root()->FindComponent(value.Text));
-                     if (control == nullptr)
-                         ThrowReadError(value.Line, "FocusControl names no windowed control: " + value.Text);
-                     label->SetFocusControl(control);
-                 });
-             },
-             [](const TPersistent& instance) -> std::optional<TFormValue> {
-                 const TWinControl* control = As<TLabel>(instance).FocusControl();
-                 if (control == nullptr)
-                     return std::nullopt;
-                 return IdentifierOf(control->Name());
-             }},
+            ComponentReference<TLabel, TWinControl>("FocusControl", "windowed control", &TLabel::FocusControl,
+                                                    &TLabel::SetFocusControl),
         });
 
     RegisterPublishedClass(
@@ -321,25 +330,7 @@ void RegisterStandardControls()
     RegisterPublishedClass(
         "TUpDown", "TWinControl", Maker<TUpDown>(),
         {
-            {"Associate",
-             [](TPersistent& instance, const TFormValue& value, TReadContext& context) {
-                 if (value.Kind != TFormValueKind::Identifier)
-                     ThrowReadError(value.Line, "Expected a component's name for Associate");
-                 auto* upDown = &As<TUpDown>(instance);
-                 // The edit may come further down the file.
-                 context.AddFixup([upDown, value, &context] {
-                     auto* edit = dynamic_cast<TEdit*>(context.Root()->FindComponent(value.Text));
-                     if (edit == nullptr)
-                         ThrowReadError(value.Line, "Associate names no edit: " + value.Text);
-                     upDown->SetAssociate(edit);
-                 });
-             },
-             [](const TPersistent& instance) -> std::optional<TFormValue> {
-                 const TEdit* edit = As<TUpDown>(instance).Associate();
-                 if (edit == nullptr)
-                     return std::nullopt;
-                 return IdentifierOf(edit->Name());
-             }},
+            ComponentReference<TUpDown, TEdit>("Associate", "edit", &TUpDown::Associate, &TUpDown::SetAssociate),
             Integer<TUpDown>("Min", &TUpDown::Min, &TUpDown::SetMin, 0),
             Integer<TUpDown>("Max", &TUpDown::Max, &TUpDown::SetMax, 100),
             Integer<TUpDown>("Position", &TUpDown::Position, &TUpDown::SetPosition, 0),

@@ -109,8 +109,7 @@ void TLabel::AdjustBounds()
     if (!autoSize_)
         return;
     // Text can only be measured where fonts can be had: with a window system.
-    const std::string shown = ShownCaption(caption_.view(), showAccelChar_).first;
-    if (const std::optional<TSize> extent = ScreenTextExtent(shown, Font()->Data()))
+    if (const std::optional<TSize> extent = ScreenTextExtent(DisplayText().view(), Font()->Data()))
         SetBounds(Left(), Top(), extent->cx, extent->cy);
 }
 

@@ -234,3 +234,34 @@ TEST(FormWriter, WritesOnlyWhatDiffersFromTheDeclaredDefaults)
     ReadComponentTree(&copy, ParseFormText(text.str()));
     EXPECT_EQ(WriteFormText(WriteComponentTree(&copy)).str(), text.str());
 }
+
+TEST(FormWriter, WritesReferencesByNameAndReadsThemBack)
+{
+    TForm form(nullptr);
+    form.SetName("Form1");
+    auto* label = new TLabel(&form);
+    label->SetName("Label1");
+    label->SetParent(&form);
+    auto* edit = new TEdit(&form);
+    edit->SetName("Edit1");
+    edit->SetParent(&form);
+    edit->SetAccessibleName("Cell width");
+    auto* arrows = new TUpDown(&form);
+    arrows->SetName("UpDown1");
+    arrows->SetParent(&form);
+    label->SetFocusControl(edit);
+    arrows->SetAssociate(edit);
+
+    const AnsiString text = WriteFormText(WriteComponentTree(&form));
+    EXPECT_NE(text.str().find("FocusControl = Edit1"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("Associate = Edit1"), std::string::npos);
+    EXPECT_NE(text.str().find("AccessibleName = 'Cell width'"), std::string::npos);
+
+    TForm copy(nullptr);
+    ReadComponentTree(&copy, ParseFormText(text.str()));
+    auto* copiedEdit = dynamic_cast<TEdit*>(copy.FindComponent("Edit1"));
+    ASSERT_NE(copiedEdit, nullptr);
+    EXPECT_EQ(dynamic_cast<TLabel*>(copy.FindComponent("Label1"))->FocusControl(), copiedEdit);
+    EXPECT_EQ(dynamic_cast<TUpDown*>(copy.FindComponent("UpDown1"))->Associate(), copiedEdit);
+    EXPECT_EQ(copiedEdit->AccessibleName(), AnsiString("Cell width"));
+}
