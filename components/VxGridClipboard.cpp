@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace Vxgridclipboard {
@@ -150,30 +151,135 @@ bool EndsField(std::string_view text, std::size_t at)
     return text[at] == '\r' && (at + 1 == text.size() || text[at + 1] == '\n');
 }
 
-// The quoted field starting at `at`, and where it ends, when it is one: closed by a lone quote
-// that its tab or line end follows.
-bool ReadQuoted(std::string_view text, std::size_t& at, std::string& field)
+// Where `wanted` first occurs in [from, to), or `to`. Through memchr, which reads many bytes at a
+// step: skipping what cannot land should cost little more than reading it.
+std::size_t Find(std::string_view text, char wanted, std::size_t from, std::size_t to)
 {
-    std::string content;
-    std::size_t i = at + 1;
-    while (i < text.size()) {
-        if (text[i] != '"') {
-            content += text[i++];
-            continue;
-        }
-        if (i + 1 < text.size() && text[i + 1] == '"') {
-            content += '"';
-            i += 2;
-            continue;
-        }
-        if (!EndsField(text, i + 1))
-            return false;
-        field = std::move(content);
-        at = i + 1;
-        return true;
-    }
-    return false;
+    if (from >= to)
+        return to;
+    const void* found = std::memchr(text.data() + from, wanted, to - from);
+    return found == nullptr ? to : static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
 }
+
+// Just past the closing quote of the quoted field that opens at `open`, or npos when it is not one:
+// a quoted field is closed by a lone quote that its tab or line end follows. Finding that end reads
+// no further than the first lone quote.
+std::size_t QuotedFieldEnd(std::string_view text, std::size_t open)
+{
+    std::size_t at = open + 1;
+    for (;;) {
+        const std::size_t quote = Find(text, '"', at, text.size());
+        if (quote == text.size())
+            return std::string_view::npos;
+        if (quote + 1 < text.size() && text[quote + 1] == '"') {
+            at = quote + 2;
+            continue;
+        }
+        return EndsField(text, quote + 1) ? quote + 1 : std::string_view::npos;
+    }
+}
+
+// Reads rows of fields, handing on those within the block that can land and passing over the rest.
+class TTabSeparatedReader {
+public:
+    TTabSeparatedReader(std::string_view text, const TFieldSink& land) : text_(text), land_(land) {}
+
+    // Stops after the last row that can land: nothing after it can.
+    void Read(int rows, int columns)
+    {
+        if (columns <= 0)
+            return;
+        for (int row = 0; row < rows && at_ < text_.size(); ++row) {
+            bool fieldFollows = true;
+            for (int col = 0; col < columns && fieldFollows; ++col)
+                fieldFollows = ReadField(row, col);
+            if (fieldFollows)
+                SkipRestOfRow();
+        }
+    }
+
+private:
+    // Reads the field at at_ and hands it on; afterwards at_ is where the next field or row
+    // starts. True when another field of the same row follows.
+    bool ReadField(int row, int col)
+    {
+        if (at_ < text_.size() && text_[at_] == '"') {
+            if (const std::size_t end = QuotedFieldEnd(text_, at_); end != std::string_view::npos) {
+                field_.clear();
+                for (std::size_t i = at_ + 1; i + 1 < end; ++i) {
+                    field_ += text_[i];
+                    if (text_[i] == '"')
+                        ++i;
+                }
+                land_(row, col, field_);
+                return FinishField(end);
+            }
+        }
+        const std::size_t end = Find(text_, '\t', at_, LineEnd());
+        std::size_t stop = end;
+        // A carriage return before the line break belongs to it; before a tab, it is text.
+        if (stop > at_ && text_[stop - 1] == '\r' && end == lineEnd_)
+            --stop;
+        land_(row, col, text_.substr(at_, stop - at_));
+        return FinishField(end);
+    }
+
+    // Steps over what follows a field that ends at `end`: a tab, or the line end, "\r\n" or "\n".
+    // True when another field of the same row follows.
+    bool FinishField(std::size_t end)
+    {
+        at_ = end;
+        if (at_ < text_.size() && text_[at_] == '\t') {
+            ++at_;
+            return true;
+        }
+        if (at_ < text_.size() && text_[at_] == '\r')
+            ++at_;
+        if (at_ < text_.size() && text_[at_] == '\n')
+            ++at_;
+        return false;
+    }
+
+    // Passes over the fields of the current row from at_ on. Only a field that starts with a quote
+    // can hold a line break, so the row ends at its first line break unless a quote at a field's
+    // start comes before it; only those quotes are looked at.
+    void SkipRestOfRow()
+    {
+        std::size_t from = at_;
+        for (;;) {
+            const std::size_t lineEnd = LineEnd();
+            const std::size_t quote = Find(text_, '"', from, lineEnd);
+            if (quote == lineEnd) {
+                FinishField(lineEnd);
+                return;
+            }
+            from = quote + 1;
+            if (quote != at_ && text_[quote - 1] != '\t')
+                continue;
+            const std::size_t end = QuotedFieldEnd(text_, quote);
+            if (end == std::string_view::npos)
+                continue;
+            if (!FinishField(end))
+                return;
+            from = at_;
+        }
+    }
+
+    // The first line break at or after at_, or the text's end. Kept while at_ stays before it, so
+    // a row of many fields is searched for its line break once.
+    std::size_t LineEnd()
+    {
+        if (lineEnd_ == std::string_view::npos || lineEnd_ < at_)
+            lineEnd_ = Find(text_, '\n', at_, text_.size());
+        return lineEnd_;
+    }
+
+    std::string_view text_;
+    const TFieldSink& land_;
+    std::size_t at_ = 0;
+    std::size_t lineEnd_ = std::string_view::npos;
+    std::string field_;
+};
 
 }
 
@@ -210,40 +316,9 @@ AnsiString HtmlTable(const TCopiedRows& rows)
     return AnsiString(std::move(out));
 }
 
-std::vector<std::vector<AnsiString>> ReadTabSeparated(std::string_view text)
+void ReadTabSeparated(std::string_view text, int rows, int columns, const TFieldSink& land)
 {
-    std::vector<std::vector<AnsiString>> rows;
-    if (text.empty())
-        return rows;
-    std::vector<AnsiString> row;
-    std::size_t at = 0;
-    for (;;) {
-        std::string field;
-        if (at >= text.size() || text[at] != '"' || !ReadQuoted(text, at, field)) {
-            std::size_t end = text.find_first_of("\t\n", at);
-            if (end == std::string_view::npos)
-                end = text.size();
-            std::size_t stop = end;
-            if (stop > at && text[stop - 1] == '\r' && (end == text.size() || text[end] == '\n'))
-                --stop;
-            field.assign(text.substr(at, stop - at));
-            at = stop;
-        }
-        row.emplace_back(std::move(field));
-
-        if (at < text.size() && text[at] == '\t') {
-            ++at;
-            continue;
-        }
-        if (at < text.size() && text[at] == '\r')
-            ++at;
-        if (at < text.size() && text[at] == '\n')
-            ++at;
-        rows.push_back(std::move(row));
-        row.clear();
-        if (at >= text.size())
-            return rows;
-    }
+    TTabSeparatedReader(text, land).Read(rows, columns);
 }
 
 }

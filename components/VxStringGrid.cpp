@@ -270,23 +270,28 @@ void VEvEvozevUduv::CopyToClipboard() const
 
 void VEvEvozevUduv::PasteFromClipboard()
 {
-    const auto rows = Vxgridclipboard::ReadTabSeparated(Clipboard()->AsText().view());
-    if (rows.empty())
+    PasteText(Clipboard()->AsText().view());
+}
+
+void VEvEvozevUduv::PasteText(std::string_view Text)
+{
+    if (Text.empty())
         return;
     HideEditor();
-    // 64-bit, so a start near the largest count cannot wrap past the edge.
-    const std::int64_t startCol = Col();
-    const std::int64_t startRow = Row();
-    for (std::size_t r = 0; r < rows.size() && startRow + static_cast<std::int64_t>(r) < RowCount(); ++r) {
-        const int row = static_cast<int>(startRow + static_cast<std::int64_t>(r));
-        for (std::size_t c = 0; c < rows[r].size() && startCol + static_cast<std::int64_t>(c) < ColCount(); ++c) {
-            const int col = static_cast<int>(startCol + static_cast<std::int64_t>(c));
-            if (col < FixedCols() || row < FixedRows() || !CellEnabled(col, row))
-                continue;
-            // Each cell invalidates itself alone, so the paste repaints exactly what it wrote.
-            SetCells(col, row, rows[r][c]);
-        }
-    }
+    const int startCol = Col();
+    const int startRow = Row();
+    Vxgridclipboard::ReadTabSeparated(Text, RowCount() - startRow, ColCount() - startCol,
+                                      [this, startCol, startRow](int row, int col, std::string_view field) {
+                                          WritePastedField(startCol + col, startRow + row, field);
+                                      });
+}
+
+void VEvEvozevUduv::WritePastedField(int ACol, int ARow, std::string_view Text)
+{
+    if (ACol < FixedCols() || ARow < FixedRows() || !CellEnabled(ACol, ARow))
+        return;
+    // Each cell invalidates itself alone, so the paste repaints exactly what it wrote.
+    SetCells(ACol, ARow, AnsiString(Text));
 }
 
 void VEvEvozevUduv::KeyDown(unsigned short& Key, TShiftState Shift)

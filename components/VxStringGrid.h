@@ -17,6 +17,7 @@
 #include "VxStringGridCellDefinition.h"
 
 #include <cstdint>
+#include <string_view>
 
 class VEvEvozevUduv : public TStringGrid {
 public:
@@ -58,6 +59,10 @@ public:
     /// other. An open editor is closed first, its text dropped, as the paste replaces it. Unlike
     /// Ctrl+V, it does not ask for goEditing: a program that calls it has decided already.
     void PasteFromClipboard();
+    /// Writes tab-separated text into the cells exactly as PasteFromClipboard writes the
+    /// clipboard's, as for text dropped on the grid. Only the fields that can land are kept on the
+    /// way, so the memory it takes follows the grid, however long the text.
+    void PasteText(std::string_view Text);
     /// Ctrl+C copies; Ctrl+V pastes where Options has goEditing and no editor is open (an open
     /// editor pastes into itself). Every other key goes to the string grid.
     void KeyDown(unsigned short& Key, TShiftState Shift) override;
@@ -73,6 +78,7 @@ protected:
 
 private:
     bool IsOnScreen(int ACol, int ARow) const;
+    void WritePastedField(int ACol, int ARow, std::string_view Text);
 
     /// Room allocated behind a store, so that growing a column or row at a time is not quadratic.
     struct Capacity {

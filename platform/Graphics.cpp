@@ -1,5 +1,6 @@
 #include "Graphics.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -25,9 +26,14 @@ const AnsiString* InternFontName(const AnsiString& name)
     return &*names.insert(name).first;
 }
 
+// Rounded half away from zero, and brought into int's range: a size or height near int's limits
+// converts to one that int cannot hold, and gets the nearest that it can. Worked in a double, where
+// the product is exact and nothing can overflow.
 int MulDivRounded(int number, int numerator, int denominator)
 {
-    return static_cast<int>(std::lround(static_cast<double>(number) * numerator / denominator));
+    const double exact = std::round(static_cast<double>(number) * numerator / denominator);
+    return static_cast<int>(std::clamp(exact, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 TSystemColorResolver systemColorResolver = nullptr;
@@ -55,7 +61,7 @@ TFont::TFont()
 {
     static const AnsiString* const defaultName = InternFontName("MS Sans Serif");
     data_.Name = defaultName;
-    data_.Height = -MulDivRounded(8, ScreenPixelsPerInch, 72);
+    data_.Height = MulDivRounded(8, -ScreenPixelsPerInch, 72);
 }
 
 TFont::~TFont() = default;
@@ -79,12 +85,13 @@ void TFont::SetName(const AnsiString& Name)
 
 int TFont::Size() const
 {
-    return -MulDivRounded(data_.Height, 72, ScreenPixelsPerInch);
+    // The sign goes into the factor, where negating cannot overflow.
+    return MulDivRounded(data_.Height, -72, ScreenPixelsPerInch);
 }
 
 void TFont::SetSize(int Size)
 {
-    SetHeight(-MulDivRounded(Size, ScreenPixelsPerInch, 72));
+    SetHeight(MulDivRounded(Size, -ScreenPixelsPerInch, 72));
 }
 
 void TFont::SetHeight(int Height)

@@ -128,7 +128,8 @@ public:
     const AnsiString& Name() const { return *data_.Name; }
     void SetName(const AnsiString& Name);
     /// Size in points; Height in pixels, negative for the character height without leading.
-    /// Each is derived from the other at ScreenPixelsPerInch.
+    /// Each is derived from the other at ScreenPixelsPerInch; a size whose height int cannot hold
+    /// (beyond about 1.6e9 points either way) gets the nearest height that it can.
     int Size() const;
     void SetSize(int Size);
     int Height() const { return data_.Height; }

@@ -18,7 +18,7 @@ install_missing_packages "${vx_packages[@]}"
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++
 cmake --build build-fuzz -j "$(nproc)"
 
-targets=(fuzz_to_int_def fuzz_str_to_float_def fuzz_form_reader fuzz_grid_stores)
+targets=(fuzz_to_int_def fuzz_str_to_float_def fuzz_form_reader fuzz_grid_stores fuzz_grid_clipboard)
 mkdir -p build-fuzz/logs
 run() { # TARGET
   mkdir -p "build-fuzz/corpus/$1"

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -181,9 +182,29 @@ TEST_F(GridClipboard, TextsWithTabsLineBreaksOrALeadingQuoteSurviveACopyAndAPast
         EXPECT_EQ(grid.Cells(col, 2).str(), texts[static_cast<std::size_t>(col - 1)]) << "column " << col;
 }
 
+using TRows = std::vector<std::vector<std::string>>;
+
+// The fields the reader hands on, placed where it says they go; a field handed on twice, or out of
+// reading order, fails.
+TRows ReadBlock(std::string_view text, int rows, int columns)
+{
+    TRows read;
+    Vxgridclipboard::ReadTabSeparated(text, rows, columns, [&](int row, int col, std::string_view field) {
+        const bool nextInOrder = (row == static_cast<int>(read.size()) && col == 0) ||
+                                 (row + 1 == static_cast<int>(read.size()) &&
+                                  col == static_cast<int>(read.back().size()));
+        EXPECT_TRUE(nextInOrder) << "field at row " << row << ", column " << col;
+        EXPECT_LT(row, rows);
+        EXPECT_LT(col, columns);
+        if (col == 0)
+            read.emplace_back();
+        read.back().emplace_back(field);
+    });
+    return read;
+}
+
 TEST(TabSeparatedText, ReadsRowsOfFields)
 {
-    using TRows = std::vector<std::vector<std::string>>;
     const struct {
         const char* name;
         const char* text;
@@ -196,21 +217,45 @@ TEST(TabSeparatedText, ReadsRowsOfFields)
         {"empty fields and an empty line", "\ta\t\n\nb", {{"", "a", ""}, {""}, {"b"}}},
         {"a lone line break", "\n", {{""}}},
         {"a carriage return inside a field", "a\rb", {{"a\rb"}}},
+        {"a carriage return before a tab", "a\r\tb\r", {{"a\r", "b"}}},
         {"a quoted field with a tab, a line break and a quote", "\"x\ty\r\nz\"\"\"\tw",
          {{"x\ty\r\nz\"", "w"}}},
         {"a quote never closed is text", "\"open\tb", {{"\"open", "b"}}},
         {"a quote closed before more text is text", "\"a\"b\tc", {{"\"a\"b", "c"}}},
         {"a quoted field ending a CRLF line", "\"a\"\r\nb", {{"a"}, {"b"}}},
+        {"a quoted field ending the text in a carriage return", "\"a\"\r", {{"a"}}},
+        {"an empty quoted field", "\"\"\t\"\"", {{"", ""}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TRows rows;
-        for (const auto& row : Vxgridclipboard::ReadTabSeparated(c.text)) {
-            auto& read = rows.emplace_back();
-            for (const AnsiString& field : row)
-                read.push_back(field.str());
-        }
-        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(ReadBlock(c.text, 100, 100), c.rows);
+    }
+}
+
+// What lies past the block is passed over, but its quotes still decide where a row ends.
+TEST(TabSeparatedText, HandsOnOnlyTheBlockThatCanLand)
+{
+    const struct {
+        const char* name;
+        const char* text;
+        int rows;
+        int columns;
+        TRows read;
+    } cases[] = {
+        {"fields past the last column", "a\tb\tc\nd\te\tf\n", 9, 2, {{"a", "b"}, {"d", "e"}}},
+        {"rows past the last row", "a\nb\nc\nd", 2, 9, {{"a"}, {"b"}}},
+        {"a quoted line break past the last column", "a\t\"x\ny\"\tz\nb", 9, 1, {{"a"}, {"b"}}},
+        {"a quoted line break and a doubled quote past it", "a\tq\t\"x\"\"\n\"\r\nb", 9, 2, {{"a", "q"}, {"b"}}},
+        {"a quote past the last column that closes nothing", "a\t\"x\nb\t\"c", 9, 1, {{"a"}, {"b"}}},
+        {"a quote inside a field past the last column", "a\tx\"y\nb\"\tc\"\nd", 9, 1, {{"a"}, {"b\""}, {"d"}}},
+        {"a quoted field past the last column closing a CRLF line", "a\t\"\n\"\r\nb", 9, 1, {{"a"}, {"b"}}},
+        {"many tabs past the last column", "a\t\t\t\t\"\t\"\"\t\nb", 9, 1, {{"a"}, {"b"}}},
+        {"no column", "a\tb\nc", 9, 0, {}},
+        {"no row", "a\tb\nc", 0, 9, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ReadBlock(c.text, c.rows, c.columns), c.read);
     }
 }
 

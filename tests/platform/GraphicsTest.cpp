@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(Font, StartsWithTheLibraryDefaults)
@@ -30,6 +32,45 @@ TEST(Font, SizeAndHeightConvertAtNinetySixPixelsPerInch)
         TFont font;
         font.SetSize(c.size);
         EXPECT_EQ(font.Height(), c.height);
+        EXPECT_EQ(font.Size(), c.size);
+    }
+}
+
+// Near int's limits a size converts to a height that int cannot hold, and the other way round the
+// sign alone would overflow; each comes to the nearest value that int holds.
+TEST(Font, ConversionsAtTheIntLimitsStayInRange)
+{
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const struct {
+        const char* name;
+        int size;
+        int height;
+        int sizeBack;
+    } bySize[] = {
+        {"the largest size whose height fits", 1610612736, kMin, 1610612736},
+        {"one point larger", 1610612737, kMin, 1610612736},
+        {"the largest int", kMax, kMin, 1610612736},
+        {"a size whose height is one past the largest int", -1610612736, kMax, -1610612735},
+        {"the most negative size whose height fits", -1610612735, kMax, -1610612735},
+        {"the smallest int", kMin, kMax, -1610612735},
+    };
+    for (const auto& c : bySize) {
+        SCOPED_TRACE(c.name);
+        TFont font;
+        font.SetSize(c.size);
+        EXPECT_EQ(font.Height(), c.height);
+        EXPECT_EQ(font.Size(), c.sizeBack);
+    }
+
+    const struct {
+        int height;
+        int size;
+    } byHeight[] = {{kMin, 1610612736}, {kMin + 1, 1610612735}, {kMax, -1610612735}, {-1, 1}, {1, -1}, {2, -2}};
+    for (const auto& c : byHeight) {
+        SCOPED_TRACE(c.height);
+        TFont font;
+        font.SetHeight(c.height);
         EXPECT_EQ(font.Size(), c.size);
     }
 }
