@@ -135,7 +135,17 @@ void VEvEvozevUduv::AssignCellDefinition(int ACol, int ARow, TVXGridCellDefiniti
         ++definedEntries_;
     }
 
-    DrawCell(ACol, ARow, CellRect(ACol, ARow), TGridDrawState());
+    // The whole cell, as a repaint hands it to DrawCell, not CellRect's part of it that shows: text
+    // placed from an edge beyond the window must land where the repaint puts it.
+    TRect rect = CellRect(ACol, ARow);
+    if (!rect.IsEmpty()) {
+        const auto end = [](int start, int size) {
+            return static_cast<int>(std::min<std::int64_t>(std::int64_t{start} + size, std::numeric_limits<int>::max()));
+        };
+        rect.Right = end(rect.Left, ColWidths(ACol));
+        rect.Bottom = end(rect.Top, RowHeights(ARow));
+    }
+    DrawCell(ACol, ARow, rect, TGridDrawState());
 }
 
 TVXGridCellDefinition* VEvEvozevUduv::GetCellDefinition(int ACol, int ARow) const

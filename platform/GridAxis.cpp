@@ -33,7 +33,7 @@ void TGridAxisSizes::SetCount(int count)
 {
     count = std::max(count, 0);
     if (differing_ > 0 && count > count_) {
-        // Each new entry covers default sizes of its own and the differences of the entries it
+        // Each new entry covers a default extent of its own and the differences of the entries it
         // spans below it, which are already in place: O(log n) an index.
         Reserve(count);
         for (int k = count_ + 1; k <= count; ++k)
@@ -60,7 +60,27 @@ void TGridAxisSizes::ResetTo(int defaultSize)
 
 void TGridAxisSizes::SetGap(int gap)
 {
-    gap_ = std::max(gap, 0);
+    gap = std::max(gap, 0);
+    if (gap == gap_)
+        return;
+    if (differing_ == 0) {
+        gap_ = gap;
+        return;
+    }
+    // A hidden index stays at 0 while the default's extent moves with the gap, and a shown one
+    // moves with it: the differences change unevenly, so the tree is made again.
+    std::vector<std::int64_t> differences = Differences();
+    std::vector<std::int64_t> sizes(differences.size());
+    const std::int64_t oldDefault = Extent(defaultSize_);
+    for (std::size_t index = 0; index < differences.size(); ++index) {
+        const std::int64_t extent = oldDefault + differences[index];
+        sizes[index] = extent > 0 ? extent - gap_ : 0;
+    }
+    gap_ = gap;
+    const std::int64_t newDefault = Extent(defaultSize_);
+    for (std::size_t index = 0; index < differences.size(); ++index)
+        differences[index] = Extent(sizes[index]) - newDefault;
+    Build(differences);
 }
 
 int TGridAxisSizes::Size(int index) const
@@ -68,7 +88,8 @@ int TGridAxisSizes::Size(int index) const
     assert(index >= 0 && index < count_ && "size of an index out of range");
     if (differing_ == 0)
         return defaultSize_;
-    return static_cast<int>(defaultSize_ + DifferencesBefore(index + 1) - DifferencesBefore(index));
+    const std::int64_t extent = Extent(defaultSize_) + DifferencesBefore(index + 1) - DifferencesBefore(index);
+    return static_cast<int>(extent > 0 ? extent - gap_ : 0);
 }
 
 void TGridAxisSizes::SetSize(int index, int size)
@@ -87,7 +108,7 @@ void TGridAxisSizes::SetSize(int index, int size)
         return;
     }
     Reserve(count_);
-    const std::int64_t change = std::int64_t{size} - old;
+    const std::int64_t change = Extent(size) - Extent(old);
     for (int k = index + 1; k <= count_; k += LowBit(k))
         Entry(k) += change;
 }
@@ -95,32 +116,48 @@ void TGridAxisSizes::SetSize(int index, int size)
 std::int64_t TGridAxisSizes::Start(int index) const
 {
     assert(index >= 0 && index <= count_ && "start of an index out of range");
-    return index * Step() + DifferencesBefore(index);
+    return index * Extent(defaultSize_) + DifferencesBefore(index);
 }
 
 int TGridAxisSizes::IndexAt(std::int64_t position) const
 {
     assert(position >= 0 && "a position before the axis");
+    const std::int64_t step = Extent(defaultSize_);
     if (differing_ == 0) {
-        if (Step() == 0)
+        if (step == 0)
             return count_;
-        return static_cast<int>(std::min<std::int64_t>(position / Step(), count_));
+        return static_cast<int>(std::min<std::int64_t>(position / step, count_));
     }
-    // Descends the tree for the most indices whose sizes and gaps end at or before the position:
-    // the index after them holds it. Every size and gap is at least 0, so the sums only grow.
+    // Descends the tree for the most indices that end at or before the position: the one after
+    // them holds it. Extents are never negative, so the sums only grow with the index, and a hidden
+    // index, taking nothing, is passed for the one after it.
     int index = 0;
     std::int64_t covered = 0;
     for (int stride = HighestPowerOfTwo(count_); stride > 0; stride /= 2) {
         const int next = index + stride;
         if (next > count_)
             continue;
-        const std::int64_t reach = covered + Entry(next) + stride * Step();
+        const std::int64_t reach = covered + Entry(next) + stride * step;
         if (reach <= position) {
             index = next;
             covered = reach;
         }
     }
     return index;
+}
+
+int TGridAxisSizes::NextShown(int index) const
+{
+    assert(index >= 0 && index < count_ && "an index out of range");
+    // Hidden indices start where the next shown one does, and IndexAt passes them for it.
+    return IndexAt(Start(index));
+}
+
+int TGridAxisSizes::PreviousShown(int index) const
+{
+    assert(index >= 0 && index < count_ && "an index out of range");
+    const std::int64_t end = Start(index + 1);
+    return end == 0 ? -1 : IndexAt(end - 1);
 }
 
 std::int64_t TGridAxisSizes::DifferencesBefore(int end) const
@@ -148,6 +185,40 @@ void TGridAxisSizes::Reserve(int count)
     (void)tree_.release();
     tree_.reset(block);
     room_ = room;
+}
+
+std::vector<std::int64_t> TGridAxisSizes::Differences() const
+{
+    std::vector<std::int64_t> differences(static_cast<std::size_t>(count_), 0);
+    if (differing_ == 0)
+        return differences;
+    // Each entry less the entries below it that it covers gives back the one difference it adds.
+    for (int k = 1; k <= count_; ++k)
+        differences[static_cast<std::size_t>(k - 1)] = Entry(k);
+    for (int k = 1; k <= count_; ++k) {
+        const int parent = k + LowBit(k);
+        if (parent <= count_)
+            differences[static_cast<std::size_t>(parent - 1)] -= Entry(k);
+    }
+    return differences;
+}
+
+void TGridAxisSizes::Build(const std::vector<std::int64_t>& differences)
+{
+    differing_ = static_cast<int>(std::count_if(differences.begin(), differences.end(), [](std::int64_t d) { return d != 0; }));
+    tree_.reset();
+    room_ = 0;
+    if (differing_ == 0)
+        return;
+    // Each entry passes its sum up to the one entry above it that covers it: linear, not n log n.
+    Reserve(count_);
+    for (int k = 1; k <= count_; ++k)
+        Entry(k) = differences[static_cast<std::size_t>(k - 1)];
+    for (int k = 1; k <= count_; ++k) {
+        const int parent = k + LowBit(k);
+        if (parent <= count_)
+            Entry(parent) += Entry(k);
+    }
 }
 
 void TGridAxisSizes::TFreeBlock::operator()(std::int64_t* block) const

@@ -13,18 +13,24 @@ namespace {
 constexpr const char* kIndexOutOfRange = "Grid index out of range";
 constexpr int kTextInset = 2;
 
-// One direction of the grid's layout. Sums run in 64 bits, so any sizes and counts a caller can
-// set lay out without overflow; a cell shows when it has pixels and starts inside the client area.
+int Clamp(int value, int low, int high)
+{
+    return std::max(low, std::min(value, high));
+}
+
+// One direction of the grid's layout: its sizes, seen from the scroll position through a client
+// area of some size. A cell of size 0 is hidden: it has no pixels and no line after it. Positions run in 64 bits, so any sizes and counts a caller can set lay out
+// without overflow; a cell shows when it has pixels and starts inside the client area.
 struct Axis {
+    const TGridAxisSizes& sizes;
     int count;
     int fixed;
     int first;           // First scrollable cell shown.
-    std::int64_t extent; // Size of every cell, never negative.
     std::int64_t line;   // Width of the grid line after every cell, never negative.
     std::int64_t client; // Size of the client area.
 
-    std::int64_t Step() const { return extent + line; }
-    std::int64_t FixedBoundary() const { return fixed * Step(); }
+    std::int64_t Extent(int index) const { return sizes.Size(index); }
+    std::int64_t FixedBoundary() const { return sizes.Start(fixed); }
 
     // Where the cell starts, or -1 when it is scrolled out or does not exist.
     std::int64_t Start(int index) const
@@ -32,37 +38,79 @@ struct Axis {
         if (index < 0 || index >= count)
             return -1;
         if (index < fixed)
-            return index * Step();
+            return sizes.Start(index);
         if (index < first)
             return -1;
-        return FixedBoundary() + static_cast<std::int64_t>(index - first) * Step();
+        return FixedBoundary() + sizes.Span(first, index);
     }
 
     bool Shows(int index) const
     {
         const std::int64_t start = Start(index);
-        return extent > 0 && start >= 0 && start < client;
+        return start >= 0 && start < client && Extent(index) > 0;
     }
 
-    // The cell that holds the position, or -1 for none.
+    // Calls visit for each cell that shows, in order, from index up to end; false once the cells
+    // have left the client area. A run of hidden cells is stepped over at once.
+    template <typename Visit>
+    bool VisitShown(int index, int end, Visit&& visit) const
+    {
+        while (index < end) {
+            const std::int64_t start = Start(index);
+            if (start >= client)
+                return false;
+            if (Extent(index) > 0) {
+                visit(index);
+                ++index;
+                continue;
+            }
+            // The cell that holds where a hidden one starts is the next one with any pixels.
+            index = std::max(index + 1, sizes.IndexAt(sizes.Start(index)));
+        }
+        return true;
+    }
+
+    // The cell that holds the position, or -1 for none; hidden cells hold none.
     int IndexAt(std::int64_t position) const
     {
-        if (position < 0 || position >= client || Step() == 0)
+        if (position < 0 || position >= client)
             return -1;
         if (position < FixedBoundary())
-            return static_cast<int>(position / Step());
-        const std::int64_t index = first + (position - FixedBoundary()) / Step();
-        return index < count ? static_cast<int>(index) : -1;
+            return sizes.IndexAt(position);
+        const int index = sizes.IndexAt(position - FixedBoundary() + sizes.Start(first));
+        return index < count ? index : -1;
+    }
+
+    // The first index whose start is at or past the position.
+    int FirstStartingAt(std::int64_t position) const
+    {
+        if (position <= 0)
+            return 0;
+        return std::min(sizes.IndexAt(position - 1) + 1, count);
     }
 
     // The last scroll position: as far as it goes while the last cell still shows completely.
     int MaxFirst() const
     {
+        const std::int64_t end = sizes.Start(count);
+        if (end == FixedBoundary())
+            return std::max(fixed, count - 1);
         const std::int64_t space = client - FixedBoundary();
-        std::int64_t fitting = 1;
-        if (Step() > 0 && space >= extent)
-            fitting = std::max<std::int64_t>((space - extent) / Step() + 1, 1);
-        return static_cast<int>(std::max<std::int64_t>(fixed, count - fitting));
+        return Clamp(FirstStartingAt(end - line - space), fixed, count - 1);
+    }
+
+    // The scroll position nearest to the current one that shows the cell completely, or as much
+    // of it as fits.
+    int FirstShowing(int index) const
+    {
+        if (index < fixed)
+            return first;
+        if (index < first)
+            return index;
+        const std::int64_t needed = sizes.Start(index) + Extent(index) - (client - FixedBoundary());
+        if (needed <= sizes.Start(first))
+            return first;
+        return std::min(FirstStartingAt(needed), index);
     }
 
     // Pixels from begin to end, cut at the client area, that the shown cells among low..high
@@ -77,15 +125,20 @@ struct Axis {
         low = std::max<std::int64_t>(low, 0);
         high = std::min<std::int64_t>(high, count - 1);
         Span span{client, 0};
-        if (extent == 0 || low > high)
+        if (low > high)
             return span;
-        const std::int64_t fixedHigh = std::min<std::int64_t>(high, fixed - 1);
-        if (low <= fixedHigh)
-            span = Span{low * Step(), fixedHigh * Step() + extent};
-        const std::int64_t scrolledLow = std::max<std::int64_t>(low, first);
-        if (scrolledLow <= high) {
-            span.begin = std::min(span.begin, FixedBoundary() + (scrolledLow - first) * Step());
-            span.end = std::max(span.end, FixedBoundary() + (high - first) * Step() + extent);
+        const int lowCell = static_cast<int>(low);
+        const int highCell = static_cast<int>(high);
+        // Hidden cells have no pixels, not even a line, and leave nothing to repaint.
+        if (sizes.Span(lowCell, highCell + 1) == 0)
+            return span;
+        const int fixedHigh = std::min(highCell, fixed - 1);
+        if (lowCell <= fixedHigh)
+            span = Span{sizes.Start(lowCell), sizes.Start(fixedHigh) + Extent(fixedHigh)};
+        const int scrolledLow = std::max(lowCell, first);
+        if (scrolledLow <= highCell) {
+            span.begin = std::min(span.begin, FixedBoundary() + sizes.Span(first, scrolledLow));
+            span.end = std::max(span.end, FixedBoundary() + sizes.Span(first, highCell) + Extent(highCell));
         }
         span.end = std::min(span.end, client);
         return span;
@@ -96,27 +149,28 @@ struct Axis {
     std::int64_t From(int index) const
     {
         if (index < fixed)
-            return std::max<std::int64_t>(index, 0) * Step();
+            return sizes.Start(std::max(index, 0));
         if (index < first)
             return FixedBoundary();
-        return FixedBoundary() + static_cast<std::int64_t>(index - first) * Step();
+        return FixedBoundary() + sizes.Span(first, index);
     }
 
-    // Whether a cell's pixels meet the stretch from low to high.
-    bool Meets(std::int64_t start, std::int64_t low, std::int64_t high) const
+    // Whether the cell's pixels meet the stretch from low to high.
+    bool Meets(int index, std::int64_t low, std::int64_t high) const
     {
-        return start < high && start + extent > low;
+        const std::int64_t start = Start(index);
+        return start < high && start + Extent(index) > low;
     }
 
     int FullyVisible() const
     {
-        const std::int64_t available = count - first;
         const std::int64_t space = client - FixedBoundary();
-        if (space < extent || available <= 0)
+        if (first >= count || space < 0)
             return 0;
-        if (Step() == 0)
-            return static_cast<int>(available);
-        return static_cast<int>(std::min<std::int64_t>((space - extent) / Step() + 1, available));
+        // The cells from first on end within the area while the next one starts, less its line,
+        // no further than the area's end.
+        const int end = std::min(sizes.IndexAt(sizes.Start(first) + space + line), count);
+        return std::max(end - first, 0);
     }
 };
 
@@ -132,9 +186,20 @@ int ScrollDirection(const Axis& axis, std::int64_t position)
     return 0;
 }
 
-int Clamp(int value, int low, int high)
+// The key moves pass over hidden columns and rows: from `index`, reached by moving the way
+// `direction` points, on to the nearest one that shows that way, or back the other way when none
+// does up to the edge; `stay` when no scrollable one shows at all.
+int ShownNear(const TGridAxisSizes& sizes, int index, int direction, int fixed, int stay)
 {
-    return std::max(low, std::min(value, high));
+    if (sizes.Size(index) > 0)
+        return index;
+    const int onward = direction < 0 ? sizes.PreviousShown(index) : sizes.NextShown(index);
+    if (onward >= fixed && onward < sizes.Count())
+        return onward;
+    const int back = direction < 0 ? sizes.NextShown(index) : sizes.PreviousShown(index);
+    if (back >= fixed && back < sizes.Count())
+        return back;
+    return stay;
 }
 
 int SaturatedEnd(std::int64_t start, std::int64_t extent)
@@ -147,6 +212,7 @@ int SaturatedEnd(std::int64_t start, std::int64_t extent)
 TCustomGrid::TCustomGrid(TComponent* AOwner) : TCustomControl(AOwner)
 {
     SetTabStop(true);
+    UpdateGaps();
 }
 
 TCustomGrid::~TCustomGrid()
@@ -163,6 +229,7 @@ void TCustomGrid::SetColCount(int Value)
     if (fixedCols_ >= Value)
         fixedCols_ = Value - 1;
     colCount_ = Value;
+    colWidths_.SetCount(Value);
     KeepPositionsInRange();
     InvalidateCountChange(before, true, oldCount);
 }
@@ -175,6 +242,7 @@ void TCustomGrid::SetRowCount(int Value)
     if (fixedRows_ >= Value)
         fixedRows_ = Value - 1;
     rowCount_ = Value;
+    rowHeights_.SetCount(Value);
     KeepPositionsInRange();
     InvalidateCountChange(before, false, oldCount);
 }
@@ -204,19 +272,68 @@ void TCustomGrid::SetFixedRows(int Value)
 void TCustomGrid::SetDefaultColWidth(int Value)
 {
     defaultColWidth_ = Value;
+    colWidths_.ResetTo(Value);
     Invalidate();
 }
 
 void TCustomGrid::SetDefaultRowHeight(int Value)
 {
     defaultRowHeight_ = Value;
+    rowHeights_.ResetTo(Value);
     Invalidate();
+}
+
+int TCustomGrid::ColWidths(int Index) const
+{
+    return SizeOf(colWidths_, Index);
+}
+
+void TCustomGrid::SetColWidths(int Index, int Value)
+{
+    ChangeSize(colWidths_, Index, Value, "Column width must not be negative");
+}
+
+int TCustomGrid::RowHeights(int Index) const
+{
+    return SizeOf(rowHeights_, Index);
+}
+
+void TCustomGrid::SetRowHeights(int Index, int Value)
+{
+    ChangeSize(rowHeights_, Index, Value, "Row height must not be negative");
+}
+
+int TCustomGrid::SizeOf(const TGridAxisSizes& sizes, int index)
+{
+    if (index < 0 || index >= sizes.Count())
+        throw EInvalidGridOperation(kIndexOutOfRange);
+    return sizes.Size(index);
+}
+
+void TCustomGrid::ChangeSize(TGridAxisSizes& sizes, int index, int value, const char* negative)
+{
+    if (SizeOf(sizes, index) == value)
+        return;
+    if (value < 0)
+        throw EInvalidGridOperation(negative);
+    sizes.SetSize(index, value);
+    InvalidateSizeChange(&sizes == &colWidths_, index);
 }
 
 void TCustomGrid::SetGridLineWidth(int Value)
 {
     gridLineWidth_ = Value;
+    UpdateGaps();
     Invalidate();
+}
+
+void TCustomGrid::UpdateGaps()
+{
+    const int width = std::max(gridLineWidth_, 0);
+    const bool vertical = !(options_ * TGridOptions{goFixedVertLine, goVertLine}).Empty();
+    const bool horizontal = !(options_ * TGridOptions{goFixedHorzLine, goHorzLine}).Empty();
+    colWidths_.SetGap(vertical ? width : 0);
+    rowHeights_.SetGap(horizontal ? width : 0);
 }
 
 void TCustomGrid::SetDefaultDrawing(bool Value)
@@ -228,6 +345,7 @@ void TCustomGrid::SetDefaultDrawing(bool Value)
 void TCustomGrid::SetOptions(TGridOptions Value)
 {
     options_ = Value;
+    UpdateGaps();
     Invalidate();
 }
 
@@ -272,26 +390,14 @@ void TCustomGrid::SetSelection(const TGridRect& Value)
 
 namespace {
 
-Axis HorizontalAxis(const TCustomGrid& grid)
+Axis HorizontalAxis(const TCustomGrid& grid, const TGridAxisSizes& widths)
 {
-    const bool lines = !(grid.Options() * TGridOptions{goFixedVertLine, goVertLine}).Empty();
-    return Axis{grid.ColCount(),
-                grid.FixedCols(),
-                grid.LeftCol(),
-                std::max<std::int64_t>(grid.DefaultColWidth(), 0),
-                lines ? std::max<std::int64_t>(grid.GridLineWidth(), 0) : 0,
-                grid.ClientWidth()};
+    return Axis{widths, grid.ColCount(), grid.FixedCols(), grid.LeftCol(), widths.Gap(), grid.ClientWidth()};
 }
 
-Axis VerticalAxis(const TCustomGrid& grid)
+Axis VerticalAxis(const TCustomGrid& grid, const TGridAxisSizes& heights)
 {
-    const bool lines = !(grid.Options() * TGridOptions{goFixedHorzLine, goHorzLine}).Empty();
-    return Axis{grid.RowCount(),
-                grid.FixedRows(),
-                grid.TopRow(),
-                std::max<std::int64_t>(grid.DefaultRowHeight(), 0),
-                lines ? std::max<std::int64_t>(grid.GridLineWidth(), 0) : 0,
-                grid.ClientHeight()};
+    return Axis{heights, grid.RowCount(), grid.FixedRows(), grid.TopRow(), heights.Gap(), grid.ClientHeight()};
 }
 
 }
@@ -310,8 +416,8 @@ void TCustomGrid::SetTopRow(int Value)
 
 void TCustomGrid::ScrollTo(int ALeft, int ATop)
 {
-    const Axis horizontal = HorizontalAxis(*this);
-    const Axis vertical = VerticalAxis(*this);
+    const Axis horizontal = HorizontalAxis(*this, colWidths_);
+    const Axis vertical = VerticalAxis(*this, rowHeights_);
     const int oldLeft = leftCol_;
     const int oldTop = topRow_;
     leftCol_ = ALeft;
@@ -329,7 +435,7 @@ void TCustomGrid::ScrollTo(int ALeft, int ATop)
                                 : TRect{static_cast<int>(boundary), 0, ClientWidth(), ClientHeight()};
         if (area.IsEmpty())
             return;
-        const std::int64_t distance = (static_cast<std::int64_t>(from) - to) * axis.Step();
+        const std::int64_t distance = axis.sizes.Start(from) - axis.sizes.Start(to);
         if (distance == 0 || std::abs(distance) >= axis.client - boundary) {
             window_->InvalidateArea(area);
             return;
@@ -343,18 +449,18 @@ void TCustomGrid::ScrollTo(int ALeft, int ATop)
 
 int TCustomGrid::MaxLeftCol() const
 {
-    return HorizontalAxis(*this).MaxFirst();
+    return HorizontalAxis(*this, colWidths_).MaxFirst();
 }
 
 int TCustomGrid::MaxTopRow() const
 {
-    return VerticalAxis(*this).MaxFirst();
+    return VerticalAxis(*this, rowHeights_).MaxFirst();
 }
 
 TGridCoord TCustomGrid::MouseCoord(int X, int Y) const
 {
-    const int col = HorizontalAxis(*this).IndexAt(X);
-    const int row = VerticalAxis(*this).IndexAt(Y);
+    const int col = HorizontalAxis(*this, colWidths_).IndexAt(X);
+    const int row = VerticalAxis(*this, rowHeights_).IndexAt(Y);
     if (col < 0 || row < 0)
         return TGridCoord{-1, -1};
     return TGridCoord{col, row};
@@ -362,31 +468,31 @@ TGridCoord TCustomGrid::MouseCoord(int X, int Y) const
 
 int TCustomGrid::VisibleColCount() const
 {
-    return HorizontalAxis(*this).FullyVisible();
+    return HorizontalAxis(*this, colWidths_).FullyVisible();
 }
 
 int TCustomGrid::VisibleRowCount() const
 {
-    return VerticalAxis(*this).FullyVisible();
+    return VerticalAxis(*this, rowHeights_).FullyVisible();
 }
 
 TRect TCustomGrid::CellRect(int ACol, int ARow) const
 {
-    const Axis horizontal = HorizontalAxis(*this);
-    const Axis vertical = VerticalAxis(*this);
+    const Axis horizontal = HorizontalAxis(*this, colWidths_);
+    const Axis vertical = VerticalAxis(*this, rowHeights_);
     if (!horizontal.Shows(ACol) || !vertical.Shows(ARow))
         return TRect{};
     const std::int64_t left = horizontal.Start(ACol);
     const std::int64_t top = vertical.Start(ARow);
     return TRect{static_cast<int>(left), static_cast<int>(top),
-                 static_cast<int>(std::min(left + horizontal.extent, horizontal.client)),
-                 static_cast<int>(std::min(top + vertical.extent, vertical.client))};
+                 static_cast<int>(std::min(left + horizontal.Extent(ACol), horizontal.client)),
+                 static_cast<int>(std::min(top + vertical.Extent(ARow), vertical.client))};
 }
 
 void TCustomGrid::Paint()
 {
-    const Axis horizontal = HorizontalAxis(*this);
-    const Axis vertical = VerticalAxis(*this);
+    const Axis horizontal = HorizontalAxis(*this, colWidths_);
+    const Axis vertical = VerticalAxis(*this, rowHeights_);
     TCanvas& canvas = *Canvas();
     const TGridRect selection = Selection();
     const bool focused = Focused();
@@ -395,20 +501,16 @@ void TCustomGrid::Paint()
         return;
 
     // Fixed cells first in each direction, then the scrollable ones from the scroll position, until
-    // the client area ends; the loops never look at a cell that does not show.
+    // the client area ends; the loops step over hidden cells a run at a time.
     auto forEachShown = [](const Axis& axis, auto&& visit) {
-        if (axis.extent == 0)
-            return;
-        for (int index = 0; index < axis.fixed && axis.Shows(index); ++index)
-            visit(index);
-        for (int index = axis.first; index < axis.count && axis.Shows(index); ++index)
-            visit(index);
+        if (axis.VisitShown(0, axis.fixed, visit))
+            axis.VisitShown(axis.first, axis.count, visit);
     };
     // Only the cells that meet the clip rectangle are painted: a repaint of one cell asks for one.
     auto shownWithin = [&](const Axis& axis, std::int64_t low, std::int64_t high) {
         std::vector<int> indices;
         forEachShown(axis, [&](int index) {
-            if (axis.Meets(axis.Start(index), low, high))
+            if (axis.Meets(index, low, high))
                 indices.push_back(index);
         });
         return indices;
@@ -420,15 +522,15 @@ void TCustomGrid::Paint()
     // Where the cells end, so the lines and the empty area beyond them can be painted after.
     std::int64_t cellsRight = 0;
     std::int64_t cellsBottom = 0;
-    forEachShown(horizontal, [&](int col) { cellsRight = horizontal.Start(col) + horizontal.Step(); });
-    forEachShown(vertical, [&](int row) { cellsBottom = vertical.Start(row) + vertical.Step(); });
+    forEachShown(horizontal, [&](int col) { cellsRight = horizontal.Start(col) + horizontal.Extent(col) + horizontal.line; });
+    forEachShown(vertical, [&](int row) { cellsBottom = vertical.Start(row) + vertical.Extent(row) + vertical.line; });
 
     for (const int row : rows) {
         const std::int64_t top = vertical.Start(row);
         for (const int col : columns) {
             const std::int64_t left = horizontal.Start(col);
-            const TRect rect{static_cast<int>(left), static_cast<int>(top), SaturatedEnd(left, horizontal.extent),
-                             SaturatedEnd(top, vertical.extent)};
+            const TRect rect{static_cast<int>(left), static_cast<int>(top), SaturatedEnd(left, horizontal.Extent(col)),
+                             SaturatedEnd(top, vertical.Extent(row))};
             if (!meetsClip(rect))
                 continue;
             TGridDrawState state;
@@ -472,7 +574,7 @@ void TCustomGrid::Paint()
             const bool fixedLine = col < fixedCols_;
             if (!options_.Contains(fixedLine ? goFixedVertLine : goVertLine))
                 return;
-            const std::int64_t x = horizontal.Start(col) + horizontal.extent;
+            const std::int64_t x = horizontal.Start(col) + horizontal.Extent(col);
             if (x >= clientRight)
                 return;
             const TRect line{static_cast<int>(x), 0, SaturatedEnd(x, horizontal.line), lastBottom};
@@ -487,7 +589,7 @@ void TCustomGrid::Paint()
             const bool fixedLine = row < fixedRows_;
             if (!options_.Contains(fixedLine ? goFixedHorzLine : goHorzLine))
                 return;
-            const std::int64_t y = vertical.Start(row) + vertical.extent;
+            const std::int64_t y = vertical.Start(row) + vertical.Extent(row);
             if (y >= clientBottom)
                 return;
             const TRect line{0, static_cast<int>(y), lastRight, SaturatedEnd(y, vertical.line)};
@@ -592,8 +694,8 @@ void TCustomGrid::InvalidateGridRect(const TGridRect& ARect)
 {
     if (!window_)
         return;
-    const Axis::Span across = HorizontalAxis(*this).SpanOf(ARect.Left, ARect.Right);
-    const Axis::Span down = VerticalAxis(*this).SpanOf(ARect.Top, ARect.Bottom);
+    const Axis::Span across = HorizontalAxis(*this, colWidths_).SpanOf(ARect.Left, ARect.Right);
+    const Axis::Span down = VerticalAxis(*this, rowHeights_).SpanOf(ARect.Top, ARect.Bottom);
     InvalidatePixels(TRect{static_cast<int>(across.begin), static_cast<int>(down.begin), static_cast<int>(across.end),
                            static_cast<int>(down.end)});
 }
@@ -643,8 +745,16 @@ void TCustomGrid::InvalidateCountChange(const TPositions& before, bool columns, 
         return;
     }
     const int firstChanged = std::min(oldCount, columns ? colCount_ : rowCount_);
-    const Axis axis = columns ? HorizontalAxis(*this) : VerticalAxis(*this);
+    const Axis axis = columns ? HorizontalAxis(*this, colWidths_) : VerticalAxis(*this, rowHeights_);
     const int from = static_cast<int>(std::min(axis.From(firstChanged), axis.client));
+    InvalidatePixels(columns ? TRect{from, 0, ClientWidth(), ClientHeight()} : TRect{0, from, ClientWidth(), ClientHeight()});
+    NotifyWindow();
+}
+
+void TCustomGrid::InvalidateSizeChange(bool columns, int index)
+{
+    const Axis axis = columns ? HorizontalAxis(*this, colWidths_) : VerticalAxis(*this, rowHeights_);
+    const int from = static_cast<int>(std::min(axis.From(index), axis.client));
     InvalidatePixels(columns ? TRect{from, 0, ClientWidth(), ClientHeight()} : TRect{0, from, ClientWidth(), ClientHeight()});
     NotifyWindow();
 }
@@ -683,19 +793,7 @@ void TCustomGrid::MoveAnchor(TGridCoord cell)
 void TCustomGrid::ScrollInView(TGridCoord cell)
 {
     // Just far enough that the cell shows completely.
-    int left = leftCol_;
-    int top = topRow_;
-    const int visibleCols = std::max(VisibleColCount(), 1);
-    if (cell.X < left)
-        left = cell.X;
-    else if (std::int64_t{cell.X} >= std::int64_t{left} + visibleCols)
-        left = cell.X - visibleCols + 1;
-    const int visibleRows = std::max(VisibleRowCount(), 1);
-    if (cell.Y < top)
-        top = cell.Y;
-    else if (std::int64_t{cell.Y} >= std::int64_t{top} + visibleRows)
-        top = cell.Y - visibleRows + 1;
-    ScrollTo(left, top);
+    ScrollTo(HorizontalAxis(*this, colWidths_).FirstShowing(cell.X), VerticalAxis(*this, rowHeights_).FirstShowing(cell.Y));
 }
 
 bool TCustomGrid::RangeSelecting() const
@@ -748,8 +846,12 @@ void TCustomGrid::KeyDown(unsigned short& Key, TShiftState Shift)
         return;
     }
     Key = 0;
-    const TGridCoord to{static_cast<int>(std::clamp<std::int64_t>(col, fixedCols_, colCount_ - 1)),
-                        static_cast<int>(std::clamp<std::int64_t>(row, fixedRows_, rowCount_ - 1))};
+    const int toCol = static_cast<int>(std::clamp<std::int64_t>(col, fixedCols_, colCount_ - 1));
+    const int toRow = static_cast<int>(std::clamp<std::int64_t>(row, fixedRows_, rowCount_ - 1));
+    // Only the direction that moved looks for a shown cell: a hidden current cell set from code
+    // stays where it is across.
+    const TGridCoord to{toCol == from.X ? toCol : ShownNear(colWidths_, toCol, toCol - from.X, fixedCols_, from.X),
+                        toRow == from.Y ? toRow : ShownNear(rowHeights_, toRow, toRow - from.Y, fixedRows_, from.Y)};
     if (to == from)
         return;
     if (extend)
@@ -815,21 +917,21 @@ TGridCoord TCustomGrid::EdgeCell(int X, int Y) const
             return axis.IndexAt(std::clamp<std::int64_t>(position, 0, std::max<std::int64_t>(axis.client - 1, 0)));
         }
     };
-    return TGridCoord{edge(HorizontalAxis(*this), X, leftCol_ + std::max(VisibleColCount(), 1) - 1),
-                      edge(VerticalAxis(*this), Y, topRow_ + std::max(VisibleRowCount(), 1) - 1)};
+    return TGridCoord{edge(HorizontalAxis(*this, colWidths_), X, leftCol_ + std::max(VisibleColCount(), 1) - 1),
+                      edge(VerticalAxis(*this, rowHeights_), Y, topRow_ + std::max(VisibleRowCount(), 1) - 1)};
 }
 
 bool TCustomGrid::BeyondCells(int X, int Y) const
 {
-    return ScrollDirection(HorizontalAxis(*this), X) != 0 || ScrollDirection(VerticalAxis(*this), Y) != 0;
+    return ScrollDirection(HorizontalAxis(*this, colWidths_), X) != 0 || ScrollDirection(VerticalAxis(*this, rowHeights_), Y) != 0;
 }
 
 void TCustomGrid::AutoScroll(int X, int Y)
 {
     if (!selecting_)
         return;
-    const int across = ScrollDirection(HorizontalAxis(*this), X);
-    const int down = ScrollDirection(VerticalAxis(*this), Y);
+    const int across = ScrollDirection(HorizontalAxis(*this, colWidths_), X);
+    const int down = ScrollDirection(VerticalAxis(*this, rowHeights_), Y);
     if (across == 0 && down == 0)
         return;
     ScrollTo(Clamp(leftCol_ + across, fixedCols_, MaxLeftCol()), Clamp(topRow_ + down, fixedRows_, MaxTopRow()));

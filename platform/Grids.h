@@ -1,11 +1,12 @@
 #pragma once
 
 /// @file
-/// The grid family: TCustomGrid keeps the model (counts, fixed counts, default sizes, selection,
-/// current cell, scroll position) and paints by calling DrawCell for every visible cell;
+/// The grid family: TCustomGrid keeps the model (counts, fixed counts, sizes, selection, current
+/// cell, scroll position) and paints by calling DrawCell for every visible cell;
 /// TCustomDrawGrid raises events for drawing and selecting; TStringGrid adds a text per cell.
 
 #include "Controls.h"
+#include "GridAxis.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -88,11 +89,20 @@ public:
     int FixedRows() const { return fixedRows_; }
     void SetFixedRows(int Value);
 
-    /// Sizes are kept as given; layout treats a negative size as 0.
+    /// Sizes are kept as given; layout treats a negative size as 0. Setting one gives every column
+    /// (row) that size, whatever ColWidths (RowHeights) it had.
     int DefaultColWidth() const { return defaultColWidth_; }
     void SetDefaultColWidth(int Value);
     int DefaultRowHeight() const { return defaultRowHeight_; }
     void SetDefaultRowHeight(int Value);
+    /// Each column's width and each row's height, the default until set; columns and rows added
+    /// by a larger count get the default, and a smaller count forgets the sizes past it. A size of
+    /// 0 hides the column or row. An index outside the count raises EInvalidGridOperation "Grid
+    /// index out of range", and a negative size EInvalidGridOperation, changing nothing.
+    int ColWidths(int Index) const;
+    void SetColWidths(int Index, int Value);
+    int RowHeights(int Index) const;
+    void SetRowHeights(int Index, int Value);
     int GridLineWidth() const { return gridLineWidth_; }
     void SetGridLineWidth(int Value);
 
@@ -225,6 +235,14 @@ private:
     void MoveAnchor(TGridCoord cell);
     void ScrollInView(TGridCoord cell);
     void KeepPositionsInRange();
+    /// The gap after each column and row: the grid line's width where Options draws lines.
+    void UpdateGaps();
+    /// An index outside the count raises EInvalidGridOperation, and so does a negative size, with
+    /// the text given for it.
+    static int SizeOf(const TGridAxisSizes& sizes, int index);
+    void ChangeSize(TGridAxisSizes& sizes, int index, int value, const char* negative);
+    /// After a column's (row's) size changed: what lies from its start to the right (bottom) edge.
+    void InvalidateSizeChange(bool columns, int index);
     bool IsScrollableCell(int ACol, int ARow) const;
     /// Range selection stays on with goEditing too: a user formatting cells selects blocks of them
     /// with Shift and the arrows whether or not the cells are editable.
@@ -237,6 +255,9 @@ private:
     int defaultColWidth_ = 64;
     int defaultRowHeight_ = 24;
     int gridLineWidth_ = 1;
+    /// Their counts follow colCount_ and rowCount_, their gaps the grid lines that show.
+    TGridAxisSizes colWidths_{5, 64, 1};
+    TGridAxisSizes rowHeights_{5, 24, 1};
     bool defaultDrawing_ = true;
     TGridOptions options_{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect};
     bool bordered_ = true;

@@ -9,6 +9,12 @@
 #include "Published.h"
 #include "StdCtrls.h"
 
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace Published;
@@ -377,6 +383,56 @@ void RegisterDialogs()
     RegisterPublishedClass("TFontDialog", "TComponent", Maker<TFontDialog>(), std::move(fontDialog));
 }
 
+// A size per column or row, as the library writes it: the list of every size, only when some size
+// differs from the default. Read back, every size is checked before any is set, so a bad list
+// changes nothing.
+TPropertyInfo GridSizes(const char* name, const char* sizeName, int (TCustomGrid::*count)() const,
+                        int (TCustomGrid::*defaultSize)() const, int (TCustomGrid::*size)(int) const,
+                        void (TCustomGrid::*setSize)(int, int))
+{
+    return {name,
+            [=](TPersistent& instance, const TFormValue& value, TReadContext&) {
+                TCustomGrid& grid = As<TCustomGrid>(instance);
+                if (value.Kind != TFormValueKind::List)
+                    ThrowReadError(value.Line, AnsiString("Expected a list of sizes for ") + name);
+                if (value.Items.size() > static_cast<std::size_t>((grid.*count)()))
+                    ThrowReadError(value.Line, AnsiString(name) + " lists " + AnsiString(std::to_string(value.Items.size())) +
+                                                   " sizes for " + AnsiString(std::to_string((grid.*count)())));
+                std::vector<int> sizes;
+                for (std::size_t index = 0; index < value.Items.size(); ++index) {
+                    const std::string& text = value.Items[index].str();
+                    long long number = 0;
+                    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+                    const bool whole = index < value.ItemKinds.size() && value.ItemKinds[index] == TFormValueKind::Integer &&
+                                       error == std::errc() && end == text.data() + text.size();
+                    if (!whole || number > INT_MAX)
+                        ThrowReadError(value.Line, AnsiString("Expected a list of sizes for ") + name);
+                    if (number < 0)
+                        ThrowReadError(value.Line, AnsiString(sizeName) + " must not be negative");
+                    sizes.push_back(static_cast<int>(number));
+                }
+                for (std::size_t index = 0; index < sizes.size(); ++index)
+                    (grid.*setSize)(static_cast<int>(index), sizes[index]);
+            },
+            [=](const TPersistent& instance) -> std::optional<TFormValue> {
+                const TCustomGrid& grid = As<TCustomGrid>(instance);
+                const int fallback = std::max((grid.*defaultSize)(), 0);
+                const int total = (grid.*count)();
+                bool differs = false;
+                for (int index = 0; index < total && !differs; ++index)
+                    differs = (grid.*size)(index) != fallback;
+                if (!differs)
+                    return std::nullopt;
+                TFormValue value;
+                value.Kind = TFormValueKind::List;
+                for (int index = 0; index < total; ++index) {
+                    value.Items.push_back(AnsiString(std::to_string((grid.*size)(index))));
+                    value.ItemKinds.push_back(TFormValueKind::Integer);
+                }
+                return value;
+            }};
+}
+
 void RegisterGrids()
 {
     static const std::vector<const char*> options = {
@@ -420,6 +476,11 @@ void RegisterGrids()
                  }
                  return value;
              }},
+            // After the counts and default sizes, which a layout lists first, as these depend on them.
+            GridSizes("ColWidths", "Column width", &TCustomGrid::ColCount, &TCustomGrid::DefaultColWidth,
+                      &TCustomGrid::ColWidths, &TCustomGrid::SetColWidths),
+            GridSizes("RowHeights", "Row height", &TCustomGrid::RowCount, &TCustomGrid::DefaultRowHeight,
+                      &TCustomGrid::RowHeights, &TCustomGrid::SetRowHeights),
         });
     RegisterPublishedClass("TDrawGrid", "TCustomGrid", Maker<TDrawGrid>(), {});
     RegisterPublishedClass("TStringGrid", "TDrawGrid", Maker<TStringGrid>(), {});

@@ -220,7 +220,8 @@ TEST(GridRepaint, EachChangePaintsTheCellsItChangesAndNoOthers)
     }
 }
 
-// Any mix of changes leaves the window showing what a full repaint would. Definitions go only to
+// Any mix of changes, sizes of columns and rows among them, leaves the window showing what a full
+// repaint would. Definitions go only to
 // cells in their default state, whose direct drawing is their real look.
 TEST(GridRepaint, AnySequenceOfChangesShowsWhatAFullRepaintWould)
 {
@@ -254,6 +255,9 @@ TEST(GridRepaint, AnySequenceOfChangesShowsWhatAFullRepaintWould)
         {"click", [&] { QTest::mouseClick(window.widget->viewport(), Qt::LeftButton, {}, QPoint(pick(0, 380), pick(0, 180))); }},
         {"resize", [&] { grid.SetBounds(0, 0, pick(300, 500), pick(150, 260)); }},
         {"rows", [&] { grid.SetRowCount(pick(kRows - 3, kRows)); }},
+        // Mostly in and near the view, hidden ones included.
+        {"column width", [&] { grid.SetColWidths(pick(0, 8), std::vector{0, 20, 64, 110}[pick(0, 3)]); }},
+        {"row height", [&] { grid.SetRowHeights(pick(0, 20), std::vector{0, 10, 24, 50}[pick(0, 3)]); }},
     };
     for (int step = 0; step < 300; ++step) {
         const auto& [name, change] = changes[static_cast<std::size_t>(pick(0, static_cast<int>(changes.size()) - 1))];

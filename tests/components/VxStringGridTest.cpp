@@ -209,6 +209,16 @@ TEST_F(GridStores, AssignDrawsTheCellAtOnceInTheEmptyState)
     EXPECT_EQ(grid->CellDefinitionReferences(nullptr), 25);
 }
 
+// Column 3 shows 5 of its 64 pixels; a number placed from its right edge must land where the
+// grid's repaint, which hands DrawCell the whole cell, puts it.
+TEST_F(GridStores, AssignDrawsACellCutAtTheEdgeWithItsWholeRectangle)
+{
+    grid->AssignCellDefinition(3, 1, NewDefinition());
+    ASSERT_EQ(grid->drawn.size(), 1u);
+    EXPECT_EQ(grid->drawn[0].rect, Rect(195, 25, 259, 49));
+    EXPECT_EQ(grid->CellRect(3, 1), Rect(195, 25, 200, 49));
+}
+
 TEST_F(GridStores, AssignOutOfViewDrawsWithAnEmptyRectangle)
 {
     grid->AssignCellDefinition(4, 4, NewDefinition());

@@ -7,6 +7,7 @@
 #include "ExtCtrls.h"
 #include "FormReader.h"
 #include "Forms.h"
+#include "Grids.h"
 #include "StdCtrls.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +193,12 @@ TEST(FormReader, RefusesWhatDoesNotFitTheClassesNamingTheLine)
         // The component's own refusal, with the line of the value it refused.
         {"object S: TSampleForm\n  object G: TStringGrid\n    FixedCols = 5\n  end\nend",
          "Line 3: Fixed column count must be less than column count"},
+        {"object S: TSampleForm\n  object G: TStringGrid\n    ColWidths = (\n      64\n      -1)\n  end\nend",
+         "Line 3: Column width must not be negative"},
+        {"object S: TSampleForm\n  object G: TStringGrid\n    RowHeights = (\n      1\n      2\n      3\n      4\n      5\n      6)\n  end\nend",
+         "Line 3: RowHeights lists 6 sizes for 5"},
+        {"object S: TSampleForm\n  object G: TStringGrid\n    ColWidths = (\n      'wide')\n  end\nend",
+         "Line 3: Expected a list of sizes for ColWidths"},
     };
     for (const TBad& bad : cases) {
         SCOPED_TRACE(bad.Text);
@@ -232,6 +239,33 @@ TEST(FormWriter, WritesOnlyWhatDiffersFromTheDeclaredDefaults)
     // What is written reads back to the same layout.
     TForm copy(nullptr);
     ReadComponentTree(&copy, ParseFormText(text.str()));
+    EXPECT_EQ(WriteFormText(WriteComponentTree(&copy)).str(), text.str());
+}
+
+TEST(FormWriter, WritesGridSizesOnlyWhenOneDiffersAndReadsThemBack)
+{
+    TForm form(nullptr);
+    form.SetName("Form1");
+    auto* grid = new TStringGrid(&form);
+    grid->SetName("Grid1");
+    grid->SetParent(&form);
+    grid->SetColCount(3);
+    EXPECT_EQ(WriteFormText(WriteComponentTree(&form)).str().find("ColWidths"), std::string::npos);
+
+    grid->SetDefaultRowHeight(18);
+    grid->SetColWidths(1, 0);
+    grid->SetColWidths(2, 120);
+    const AnsiString text = WriteFormText(WriteComponentTree(&form));
+    EXPECT_NE(text.str().find("ColWidths = (\n      64\n      0\n      120)"), std::string::npos) << text.str();
+    EXPECT_EQ(text.str().find("RowHeights"), std::string::npos) << "every row has the default";
+
+    TForm copy(nullptr);
+    ReadComponentTree(&copy, ParseFormText(text.str()));
+    auto* copied = dynamic_cast<TStringGrid*>(copy.FindComponent("Grid1"));
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->ColWidths(1), 0);
+    EXPECT_EQ(copied->ColWidths(2), 120);
+    EXPECT_EQ(copied->RowHeights(4), 18);
     EXPECT_EQ(WriteFormText(WriteComponentTree(&copy)).str(), text.str());
 }
 

@@ -10,31 +10,50 @@
 
 namespace {
 
-// The plain reading: each index's start is the sum of the sizes and gaps before it.
+// The plain reading: an index of a size above 0 takes it and the gap, a hidden one nothing, and
+// each starts at the sum of what those before it take.
 struct TPlainAxis {
     std::vector<int> sizes;
     int gap = 0;
 
+    std::int64_t Extent(int index) const
+    {
+        const int size = sizes[static_cast<std::size_t>(index)];
+        return size > 0 ? std::int64_t{size} + gap : 0;
+    }
     std::int64_t Start(int index) const
     {
         std::int64_t start = 0;
         for (int i = 0; i < index; ++i)
-            start += std::int64_t{sizes[static_cast<std::size_t>(i)]} + gap;
+            start += Extent(i);
         return start;
     }
     int IndexAt(std::int64_t position) const
     {
         std::int64_t start = 0;
         for (int i = 0; i < static_cast<int>(sizes.size()); ++i) {
-            start += std::int64_t{sizes[static_cast<std::size_t>(i)]} + gap;
+            start += Extent(i);
             if (position < start)
                 return i;
         }
         return static_cast<int>(sizes.size());
     }
+    int NextShown(int index) const
+    {
+        while (index < static_cast<int>(sizes.size()) && sizes[static_cast<std::size_t>(index)] == 0)
+            ++index;
+        return index;
+    }
+    int PreviousShown(int index) const
+    {
+        while (index >= 0 && sizes[static_cast<std::size_t>(index)] == 0)
+            --index;
+        return index;
+    }
 };
 
-// Every start, every size, and the index at each start, one before it and one after it.
+// Every start and size, the index at each start, one before it and one after it, and the shown
+// indices on either side of each.
 void ExpectSameAxis(const TGridAxisSizes& axis, const TPlainAxis& plain)
 {
     ASSERT_EQ(axis.Count(), static_cast<int>(plain.sizes.size()));
@@ -44,6 +63,8 @@ void ExpectSameAxis(const TGridAxisSizes& axis, const TPlainAxis& plain)
         EXPECT_EQ(axis.Start(index), start);
         if (index < axis.Count()) {
             EXPECT_EQ(axis.Size(index), plain.sizes[static_cast<std::size_t>(index)]);
+            EXPECT_EQ(axis.NextShown(index), plain.NextShown(index));
+            EXPECT_EQ(axis.PreviousShown(index), plain.PreviousShown(index));
         }
         for (const std::int64_t position : {start - 1, start, start + 1}) {
             if (position >= 0) {

@@ -454,6 +454,110 @@ TEST_F(GridInput, ARefusedClickStartsNoDrag)
 namespace {
 
 // A 3 x 3 grid of 64 x 24 cells in 300 x 100 pixels: every cell shows, with room to spare.
+// 10 x 10 in 200 x 100 pixels, lines 1 pixel wide. Columns: 0 is 64 wide, 1 is 30, 2 hidden, 3 is
+// 100, the rest 64, so they start at 0, 65, 96, 96, 197, 262 ...; rows: 0 is 24 high, 1 is 10, 2
+// is 40, 3 hidden, the rest 24, so they start at 0, 25, 36, 77, 77, 102 ... A hidden cell has no
+// line either.
+class GridSizes : public GridInput {
+protected:
+    GridSizes()
+    {
+        grid.SetColWidths(1, 30);
+        grid.SetColWidths(2, 0);
+        grid.SetColWidths(3, 100);
+        grid.SetRowHeights(1, 10);
+        grid.SetRowHeights(2, 40);
+        grid.SetRowHeights(3, 0);
+    }
+};
+
+TEST_F(GridSizes, PixelsFollowEachColumnsWidthAndEachRowsHeight)
+{
+    EXPECT_EQ(grid.ColWidths(1), 30);
+    EXPECT_EQ(grid.ColWidths(4), 64) << "never set: the default";
+    EXPECT_EQ(grid.RowHeights(3), 0);
+    EXPECT_EQ(grid.CellRect(1, 1), Rect(65, 25, 95, 35));
+    EXPECT_EQ(grid.CellRect(3, 2), Rect(96, 36, 196, 76));
+    EXPECT_EQ(grid.CellRect(4, 4), Rect(197, 77, 200, 100)) << "cut at both edges";
+    EXPECT_EQ(grid.CellRect(2, 1), TRect{}) << "a hidden column shows nothing";
+    EXPECT_EQ(grid.CellRect(1, 3), TRect{}) << "nor does a hidden row";
+
+    const struct {
+        int x, y;
+        TGridCoord cell;
+    } points[] = {
+        {64, 24, {0, 0}},  // the lines after a cell belong to it
+        {65, 25, {1, 1}},   {95, 35, {1, 1}},
+        {96, 36, {3, 2}},   {150, 76, {3, 2}},   {150, 77, {3, 4}}, // hidden ones are passed over
+        {199, 99, {4, 4}},  {200, 50, {-1, -1}},
+    };
+    for (const auto& p : points)
+        EXPECT_EQ(grid.MouseCoord(p.x, p.y), p.cell) << "at " << p.x << ", " << p.y;
+
+    // 135 pixels right of the fixed column: columns 1 to 3 fit; from column 8 on, the last two.
+    EXPECT_EQ(grid.VisibleColCount(), 3);
+    EXPECT_EQ(grid.MaxLeftCol(), 8);
+    // 75 pixels below the fixed row: rows 1 to 4 end at 101, too far, so 1 to 3 fit.
+    EXPECT_EQ(grid.VisibleRowCount(), 3);
+    EXPECT_EQ(grid.MaxTopRow(), 7);
+}
+
+TEST_F(GridSizes, KeysPassOverHiddenCellsAndScrollByPixels)
+{
+    const struct {
+        const char* name;
+        std::vector<unsigned short> keys;
+        TGridCoord current;
+        int leftCol;
+        int topRow;
+    } cases[] = {
+        {"right over the hidden column", {VK_RIGHT}, {3, 1}, 1, 1},
+        {"and back", {VK_RIGHT, VK_LEFT}, {1, 1}, 1, 1},
+        {"down over the hidden row, scrolling just far enough", {VK_DOWN, VK_DOWN}, {1, 4}, 1, 2},
+        {"right until column 4 shows whole", {VK_RIGHT, VK_RIGHT}, {4, 1}, 4, 1},
+        {"to the end, as far as the widths allow", {VK_END}, {9, 1}, 8, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.SetLeftCol(1);
+        grid.SetTopRow(1);
+        grid.SetCol(1);
+        grid.SetRow(1);
+        for (const unsigned short key : c.keys)
+            Press(key);
+        EXPECT_EQ(Current(), c.current);
+        EXPECT_EQ(grid.LeftCol(), c.leftCol);
+        EXPECT_EQ(grid.TopRow(), c.topRow);
+    }
+}
+
+TEST_F(GridSizes, CountsAndDefaultsSetTheSizesAsTheLibraryDoes)
+{
+    grid.SetColCount(12);
+    EXPECT_EQ(grid.ColWidths(11), 64) << "a new column gets the default";
+    EXPECT_EQ(grid.ColWidths(3), 100);
+    grid.SetColCount(3);
+    grid.SetColCount(10);
+    EXPECT_EQ(grid.ColWidths(1), 30);
+    EXPECT_EQ(grid.ColWidths(3), 64) << "a smaller count forgot the width";
+
+    grid.SetDefaultRowHeight(18);
+    for (const int row : {0, 1, 2, 3, 9})
+        EXPECT_EQ(grid.RowHeights(row), 18) << "row " << row;
+}
+
+TEST_F(GridSizes, ABadIndexOrANegativeSizeIsRefusedAndChangesNothing)
+{
+    EXPECT_THROW_MESSAGE(grid.SetColWidths(10, 5), EInvalidGridOperation, "Grid index out of range");
+    EXPECT_THROW_MESSAGE(grid.SetRowHeights(-1, 5), EInvalidGridOperation, "Grid index out of range");
+    EXPECT_THROW_MESSAGE(grid.ColWidths(-1), EInvalidGridOperation, "Grid index out of range");
+    EXPECT_THROW_MESSAGE(grid.RowHeights(10), EInvalidGridOperation, "Grid index out of range");
+    EXPECT_THROW_MESSAGE(grid.SetColWidths(1, -1), EInvalidGridOperation, "Column width must not be negative");
+    EXPECT_THROW_MESSAGE(grid.SetRowHeights(2, -40), EInvalidGridOperation, "Row height must not be negative");
+    EXPECT_EQ(grid.ColWidths(1), 30);
+    EXPECT_EQ(grid.RowHeights(2), 40);
+}
+
 class GridDecoration : public ::testing::Test {
 protected:
     GridDecoration()
@@ -642,6 +746,29 @@ TEST_F(GridWindowRequests, InvalidationCoversTheShownCellsCutAtTheClientArea)
         window.Clear();
         c.invalidate();
         EXPECT_EQ(window.invalidated, c.expected);
+    }
+}
+
+// What lies from the changed cell's start on moves, and the scroll bars follow the new extent.
+TEST_F(GridWindowRequests, ASizeChangeRepaintsFromTheCellOnAndNothingForAnUnchangedSize)
+{
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::vector<TRect> expected;
+        int changes;
+    } cases[] = {
+        {"a column's width", [&] { grid.SetColWidths(2, 80); }, {Rect(130, 0, 200, 100)}, 1},
+        {"a row's height", [&] { grid.SetRowHeights(2, 10); }, {Rect(0, 50, 200, 100)}, 1},
+        {"a column right of the client area", [&] { grid.SetColWidths(7, 10); }, {}, 1},
+        {"the size it already has", [&] { grid.SetRowHeights(5, 24); }, {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.Clear();
+        c.change();
+        EXPECT_EQ(window.invalidated, c.expected);
+        EXPECT_EQ(window.changes, c.changes);
     }
 }
 
