@@ -19,14 +19,15 @@ int Clamp(int value, int low, int high)
 }
 
 // One direction of the grid's layout: its sizes, seen from the scroll position through a client
-// area of some size. A cell of size 0 is hidden: it has no pixels and no line after it. Positions run in 64 bits, so any sizes and counts a caller can set lay out
-// without overflow; a cell shows when it has pixels and starts inside the client area.
+// area of some size. A cell of size 0 is hidden: it has no pixels and no line after it. Positions
+// run in 64 bits, so any sizes and counts a caller can set lay out without overflow; a cell shows
+// when it has pixels and starts inside the client area.
 struct Axis {
     const TGridAxisSizes& sizes;
     int count;
     int fixed;
     int first;           // First scrollable cell shown.
-    std::int64_t line;   // Width of the grid line after every cell, never negative.
+    std::int64_t line;   // Width of the grid line after every shown cell, never negative.
     std::int64_t client; // Size of the client area.
 
     std::int64_t Extent(int index) const { return sizes.Size(index); }

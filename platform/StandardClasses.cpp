@@ -386,7 +386,7 @@ void RegisterDialogs()
 // A size per column or row, as the library writes it: the list of every size, only when some size
 // differs from the default. Read back, every size is checked before any is set, so a bad list
 // changes nothing.
-TPropertyInfo GridSizes(const char* name, const char* sizeName, int (TCustomGrid::*count)() const,
+TPropertyInfo GridSizes(const char* name, const char* sizeName, const char* lines, int (TCustomGrid::*count)() const,
                         int (TCustomGrid::*defaultSize)() const, int (TCustomGrid::*size)(int) const,
                         void (TCustomGrid::*setSize)(int, int))
 {
@@ -397,7 +397,8 @@ TPropertyInfo GridSizes(const char* name, const char* sizeName, int (TCustomGrid
                     ThrowReadError(value.Line, AnsiString("Expected a list of sizes for ") + name);
                 if (value.Items.size() > static_cast<std::size_t>((grid.*count)()))
                     ThrowReadError(value.Line, AnsiString(name) + " lists " + AnsiString(std::to_string(value.Items.size())) +
-                                                   " sizes for " + AnsiString(std::to_string((grid.*count)())));
+                                                   " sizes for " + AnsiString(std::to_string((grid.*count)())) +
+                                                   " " + lines);
                 std::vector<int> sizes;
                 for (std::size_t index = 0; index < value.Items.size(); ++index) {
                     const std::string& text = value.Items[index].str();
@@ -477,9 +478,9 @@ void RegisterGrids()
                  return value;
              }},
             // After the counts and default sizes, which a layout lists first, as these depend on them.
-            GridSizes("ColWidths", "Column width", &TCustomGrid::ColCount, &TCustomGrid::DefaultColWidth,
+            GridSizes("ColWidths", "Column width", "columns", &TCustomGrid::ColCount, &TCustomGrid::DefaultColWidth,
                       &TCustomGrid::ColWidths, &TCustomGrid::SetColWidths),
-            GridSizes("RowHeights", "Row height", &TCustomGrid::RowCount, &TCustomGrid::DefaultRowHeight,
+            GridSizes("RowHeights", "Row height", "rows", &TCustomGrid::RowCount, &TCustomGrid::DefaultRowHeight,
                       &TCustomGrid::RowHeights, &TCustomGrid::SetRowHeights),
         });
     RegisterPublishedClass("TDrawGrid", "TCustomGrid", Maker<TDrawGrid>(), {});

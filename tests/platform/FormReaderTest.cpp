@@ -196,7 +196,7 @@ TEST(FormReader, RefusesWhatDoesNotFitTheClassesNamingTheLine)
         {"object S: TSampleForm\n  object G: TStringGrid\n    ColWidths = (\n      64\n      -1)\n  end\nend",
          "Line 3: Column width must not be negative"},
         {"object S: TSampleForm\n  object G: TStringGrid\n    RowHeights = (\n      1\n      2\n      3\n      4\n      5\n      6)\n  end\nend",
-         "Line 3: RowHeights lists 6 sizes for 5"},
+         "Line 3: RowHeights lists 6 sizes for 5 rows"},
         {"object S: TSampleForm\n  object G: TStringGrid\n    ColWidths = (\n      'wide')\n  end\nend",
          "Line 3: Expected a list of sizes for ColWidths"},
     };
