@@ -139,33 +139,54 @@ click() { # WINDOW X Y
   xdo mousemove --window "$1" "$2" "$3" click 1 || fail "xdotool could not click at ($2, $3) of window $1"
 }
 
-# Each server takes a display number drawn at random from a wide range rather than the lowest free
-# one, which Xvfb's -displayfd hands out: a test starting as another's server goes away could be
-# handed that server's number, answer through it, and lose it when it is gone. A number in use makes
-# the server fail at once, and another is drawn.
+# Xvfb claims a free display number itself, so that runs side by side cannot take the same one,
+# and writes the number once it accepts connections. Servers started at the same moment have been
+# seen to report a number that then takes no connection; another server is started then.
 display_answers() { alive "$xvfb_pid" && timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1; }
 start_xvfb() {
   step="start Xvfb"
-  local attempt deadline number
-  for attempt in 1 2 3 4 5; do
-    number=$((1000 + (RANDOM * 32768 + RANDOM + $$) % 60000))
-    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp 2>"$out/xvfb.log" &
+  local attempt deadline
+  for attempt in 1 2 3; do
+    : >"$out/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
     xvfb_pid=$!
-    DISPLAY=":$number"
-    export DISPLAY
     deadline=$((SECONDS + 10))
+    until grep -qx '[0-9]\+' "$out/display"; do
+      alive "$xvfb_pid" || fail "Xvfb did not start: $(cat "$out/xvfb.log")"
+      ((SECONDS < deadline)) || fail "Xvfb did not accept connections within 10 s"
+      sleep 0.1
+    done
+    DISPLAY=":$(cat "$out/display")"
+    export DISPLAY
+    deadline=$((SECONDS + 5))
     until display_answers; do
-      alive "$xvfb_pid" && ((SECONDS < deadline)) || break
+      ((SECONDS < deadline)) || break
       sleep 0.1
     done
     display_answers && return 0
-    echo "Xvfb on $DISPLAY did not take connections (attempt $attempt); trying another number" >&2
+    echo "Xvfb on $DISPLAY takes no connection (attempt $attempt); starting another" >&2
     stop "$xvfb_pid"
   done
-  fail "no Xvfb took connections after 5 attempts: $(cat "$out/xvfb.log")"
+  fail "no Xvfb took connections after 3 attempts: $(cat "$out/xvfb.log")"
 }
 
+# A program has now and then been turned away by a display that had just answered the check above
+# ("could not connect to display"), only while the whole suite runs two tests at a time; the cause
+# is not known. Its connection is what is tried again, up to twice, not anything the test checks.
 start_program() { # COMMAND...
-  "$@" >"$out/$program_name.log" 2>&1 &
-  program_pid=$!
+  local attempt
+  for attempt in 1 2 3; do
+    "$@" >"$out/$program_name.log" 2>&1 &
+    program_pid=$!
+    for _ in $(seq 10); do
+      program_alive || break
+      sleep 0.1
+    done
+    program_alive && return 0
+    # Any other end, or a third refusal, is for the test to report.
+    ((attempt < 3)) && grep -q 'could not connect to display' "$out/$program_name.log" || return 0
+    wait "$program_pid" || true
+    echo "The $program_name could not connect to $DISPLAY (attempt $attempt); starting it again" >&2
+    display_answers || fail "the display $DISPLAY no longer answers"
+  done
 }
