@@ -65,8 +65,7 @@ struct Axis {
                 ++index;
                 continue;
             }
-            // The cell that holds where a hidden one starts is the next one with any pixels.
-            index = std::max(index + 1, sizes.IndexAt(sizes.Start(index)));
+            index = sizes.NextShown(index);
         }
         return true;
     }
