@@ -113,6 +113,38 @@ void TGridAxisSizes::SetSize(int index, int size)
         Entry(k) += change;
 }
 
+void TGridAxisSizes::Move(int from, int to)
+{
+    assert(from >= 0 && from < count_ && to >= 0 && to < count_ && "move of an index out of range");
+    if (from == to || differing_ == 0)
+        return;
+    const int low = std::min(from, to);
+    const int high = std::max(from, to);
+    // One size set per index between them, unless that costs more than making the tree again.
+    const std::int64_t between = high - low + 1;
+    if (between * 32 < count_) {
+        std::vector<int> sizes;
+        sizes.reserve(static_cast<std::size_t>(between));
+        for (int index = low; index <= high; ++index)
+            sizes.push_back(Size(index));
+        if (from < to)
+            std::rotate(sizes.begin(), sizes.begin() + 1, sizes.end());
+        else
+            std::rotate(sizes.begin(), sizes.end() - 1, sizes.end());
+        for (int index = low; index <= high; ++index)
+            SetSize(index, sizes[static_cast<std::size_t>(index - low)]);
+        return;
+    }
+    std::vector<std::int64_t> differences = Differences();
+    const auto first = differences.begin() + low;
+    const auto last = differences.begin() + high + 1;
+    if (from < to)
+        std::rotate(first, first + 1, last);
+    else
+        std::rotate(first, last - 1, last);
+    Build(differences);
+}
+
 std::int64_t TGridAxisSizes::Start(int index) const
 {
     assert(index >= 0 && index <= count_ && "start of an index out of range");

@@ -36,6 +36,9 @@ public:
     int Size(int index) const;
     /// Gives the index a size; index must be in range and size not negative.
     void SetSize(int index, int size);
+    /// The size at `from` goes to `to`, and those between shift by one toward `from`; both must be
+    /// in range. O(k log n) for k indices between them, O(n) at worst.
+    void Move(int from, int to);
     /// True while every index has the default size.
     bool Uniform() const { return differing_ == 0; }
 

@@ -12,6 +12,10 @@ namespace {
 
 constexpr const char* kIndexOutOfRange = "Grid index out of range";
 constexpr int kTextInset = 2;
+// How near a line the pointer sizes the column or row before it, on either side of the line.
+constexpr int kSizingReach = 3;
+// The width of the bar that shows where a moved column or row lands.
+constexpr int kMoveMarkerWidth = 3;
 
 int Clamp(int value, int low, int high)
 {
@@ -162,6 +166,28 @@ struct Axis {
         return start < high && start + Extent(index) > low;
     }
 
+    // Calls visit for each cell that shows, from the one at or after index on, while visit
+    // returns true; the fixed cells come first, then the scrollable ones from the scroll position.
+    template <typename Visit>
+    void WalkShown(int index, Visit&& visit) const
+    {
+        index = std::max(index, 0);
+        while (index < count) {
+            if (index >= fixed && index < first) {
+                index = first;
+                continue;
+            }
+            index = sizes.NextShown(index);
+            if (index >= count)
+                return;
+            if (index >= fixed && index < first)
+                continue;
+            if (Start(index) >= client || !visit(index))
+                return;
+            ++index;
+        }
+    }
+
     int FullyVisible() const
     {
         const std::int64_t space = client - FixedBoundary();
@@ -232,6 +258,7 @@ void TCustomGrid::SetColCount(int Value)
     colWidths_.SetCount(Value);
     KeepPositionsInRange();
     InvalidateCountChange(before, true, oldCount);
+    KeepEditorShown();
 }
 
 void TCustomGrid::SetRowCount(int Value)
@@ -245,6 +272,7 @@ void TCustomGrid::SetRowCount(int Value)
     rowHeights_.SetCount(Value);
     KeepPositionsInRange();
     InvalidateCountChange(before, false, oldCount);
+    KeepEditorShown();
 }
 
 void TCustomGrid::SetFixedCols(int Value)
@@ -256,6 +284,7 @@ void TCustomGrid::SetFixedCols(int Value)
     fixedCols_ = Value;
     KeepPositionsInRange();
     Invalidate();
+    KeepEditorShown();
 }
 
 void TCustomGrid::SetFixedRows(int Value)
@@ -267,6 +296,7 @@ void TCustomGrid::SetFixedRows(int Value)
     fixedRows_ = Value;
     KeepPositionsInRange();
     Invalidate();
+    KeepEditorShown();
 }
 
 void TCustomGrid::SetDefaultColWidth(int Value)
@@ -316,8 +346,9 @@ void TCustomGrid::ChangeSize(TGridAxisSizes& sizes, int index, int value, const 
         return;
     if (value < 0)
         throw EInvalidGridOperation(negative);
+    const std::int64_t oldExtent = sizes.Span(index, index + 1);
     sizes.SetSize(index, value);
-    InvalidateSizeChange(&sizes == &colWidths_, index);
+    InvalidateSizeChange(&sizes == &colWidths_, index, oldExtent);
 }
 
 void TCustomGrid::SetGridLineWidth(int Value)
@@ -345,8 +376,11 @@ void TCustomGrid::SetDefaultDrawing(bool Value)
 void TCustomGrid::SetOptions(TGridOptions Value)
 {
     options_ = Value;
+    if (!options_.Contains(goEditing))
+        CloseEditor();
     UpdateGaps();
     Invalidate();
+    KeepEditorShown();
 }
 
 void TCustomGrid::SetFixedColor(TColor Value)
@@ -422,6 +456,8 @@ void TCustomGrid::ScrollTo(int ALeft, int ATop)
     const int oldTop = topRow_;
     leftCol_ = ALeft;
     topRow_ = ATop;
+    if (ALeft != oldLeft || ATop != oldTop)
+        topLeftMoved_ = true;
     if (!window_)
         return;
     // Below the fixed rows everything moves with the rows, the fixed columns' cells too, and right
@@ -464,6 +500,13 @@ TGridCoord TCustomGrid::MouseCoord(int X, int Y) const
     if (col < 0 || row < 0)
         return TGridCoord{-1, -1};
     return TGridCoord{col, row};
+}
+
+void TCustomGrid::MouseToCell(int X, int Y, int& ACol, int& ARow) const
+{
+    const TGridCoord cell = MouseCoord(X, Y);
+    ACol = cell.X;
+    ARow = cell.Y;
 }
 
 int TCustomGrid::VisibleColCount() const
@@ -541,7 +584,7 @@ void TCustomGrid::Paint()
             } else {
                 if (col >= selection.Left && col <= selection.Right && row >= selection.Top && row <= selection.Bottom)
                     state << gdSelected;
-                if (focused && current)
+                if (focused && current && !options_.Contains(goDrawFocusSelected))
                     state << gdFocused;
             }
             if (!fixed && current && editorMode_)
@@ -557,7 +600,7 @@ void TCustomGrid::Paint()
             if (fixed) {
                 TRect frame = rect;
                 Frame3D(canvas, frame, clBtnHighlight, clBtnShadow, 1);
-            } else if (state.Contains(gdFocused) && !options_.Contains(goRowSelect)) {
+            } else if (focused && current && !options_.Contains(goRowSelect)) {
                 canvas.DrawFocusRect(rect);
             }
         }
@@ -609,6 +652,11 @@ void TCustomGrid::Paint()
         canvas.Brush()->SetColor(Color());
         canvas.FillRect(beyondBottom);
     }
+    const TRect marker = MoveMarker();
+    if (!marker.IsEmpty() && meetsClip(marker)) {
+        canvas.Brush()->SetColor(clHighlight);
+        canvas.FillRect(marker);
+    }
 }
 
 void TCustomGrid::ShowEditor()
@@ -628,6 +676,12 @@ void TCustomGrid::ShowEditorWithText(const AnsiString& Text)
 
 void TCustomGrid::HideEditor()
 {
+    CloseEditor();
+    KeepEditorShown();
+}
+
+void TCustomGrid::CloseEditor()
+{
     if (!editorMode_)
         return;
     editorMode_ = false;
@@ -635,15 +689,28 @@ void TCustomGrid::HideEditor()
     NotifyWindow();
 }
 
+void TCustomGrid::KeepEditorShown()
+{
+    if (!editorMode_ && !committing_ && options_.Contains(goAlwaysShowEditor) && options_.Contains(goEditing) && Focused())
+        ShowEditor();
+}
+
 void TCustomGrid::CommitEditor(const AnsiString& Text)
 {
     if (!editorMode_)
         return;
-    // Closed first, so a SetEditText that raises leaves no editor open over a cell it failed on.
-    editorMode_ = false;
-    InvalidateCell(current_.X, current_.Y);
-    NotifyWindow();
-    SetEditText(current_.X, current_.Y, Text);
+    // Closed first, so a SetEditText that raises leaves no editor open over a cell it failed on; and
+    // not opened again before the text is stored, though closing it moves the focus.
+    committing_ = true;
+    try {
+        CloseEditor();
+        SetEditText(current_.X, current_.Y, Text);
+    } catch (...) {
+        committing_ = false;
+        throw;
+    }
+    committing_ = false;
+    KeepEditorShown();
 }
 
 void TCustomGrid::SetBordered(bool Value)
@@ -668,6 +735,17 @@ void TCustomGrid::SetEditText(int, int, const AnsiString&) {}
 bool TCustomGrid::CellEnabled(int, int) const
 {
     return true;
+}
+
+void TCustomGrid::ColumnMoved(int, int) {}
+
+void TCustomGrid::RowMoved(int, int) {}
+
+void TCustomGrid::TopLeftChanged() {}
+
+TSize TCustomGrid::CellExtent(int, int)
+{
+    return TSize{};
 }
 
 bool TCustomGrid::SelectCell(int, int)
@@ -713,24 +791,28 @@ void TCustomGrid::InvalidateSelection()
 
 void TCustomGrid::Invalidate()
 {
-    if (!window_) {
+    if (window_)
+        InvalidatePixels(ClientRect());
+    else
         TCustomControl::Invalidate();
-        return;
-    }
-    InvalidatePixels(ClientRect());
-    window_->ModelChanged();
+    NotifyWindow();
 }
 
 void TCustomGrid::NotifyWindow()
 {
     if (window_)
         window_->ModelChanged();
+    if (topLeftMoved_) {
+        topLeftMoved_ = false;
+        TopLeftChanged();
+    }
 }
 
 void TCustomGrid::FocusChanged()
 {
     InvalidateSelection();
     NotifyWindow();
+    KeepEditorShown();
 }
 
 TCustomGrid::TPositions TCustomGrid::Positions() const
@@ -751,21 +833,43 @@ void TCustomGrid::InvalidateCountChange(const TPositions& before, bool columns, 
     NotifyWindow();
 }
 
-void TCustomGrid::InvalidateSizeChange(bool columns, int index)
+void TCustomGrid::InvalidateSizeChange(bool columns, int index, std::int64_t oldExtent)
 {
     const Axis axis = columns ? HorizontalAxis(*this, colWidths_) : VerticalAxis(*this, rowHeights_);
-    const int from = static_cast<int>(std::min(axis.From(index), axis.client));
-    InvalidatePixels(columns ? TRect{from, 0, ClientWidth(), ClientHeight()} : TRect{0, from, ClientWidth(), ClientHeight()});
+    // A cell scrolled out above (left of) the view moves nothing that shows: only the scroll bar
+    // changes.
+    if (window_ && (index < axis.fixed || index >= axis.first)) {
+        const std::int64_t start = axis.From(index);
+        const std::int64_t newEnd = start + axis.sizes.Span(index, index + 1);
+        const std::int64_t oldEnd = start + oldExtent;
+        const auto stretch = [&](std::int64_t from, std::int64_t to) {
+            from = std::min(from, axis.client);
+            to = std::min(to, axis.client);
+            return columns ? TRect{static_cast<int>(from), 0, static_cast<int>(to), ClientHeight()}
+                           : TRect{0, static_cast<int>(from), ClientWidth(), static_cast<int>(to)};
+        };
+        // What follows the cell moves as far as the cell grew or shrank, as a scroll moves it; the
+        // cell itself, at its new size, and what the move uncovers are painted.
+        const std::int64_t shift = newEnd - oldEnd;
+        const std::int64_t movedFrom = std::min(oldEnd, newEnd);
+        if (movedFrom < axis.client && std::abs(shift) < axis.client - movedFrom) {
+            const int distance = static_cast<int>(shift);
+            window_->ScrollArea(stretch(movedFrom, axis.client), columns ? distance : 0, columns ? 0 : distance);
+        } else {
+            InvalidatePixels(stretch(movedFrom, axis.client));
+        }
+        InvalidatePixels(stretch(start, newEnd));
+    }
     NotifyWindow();
 }
 
-void TCustomGrid::MoveCurrent(int ACol, int ARow)
+void TCustomGrid::MoveCurrent(int ACol, int ARow, bool ask)
 {
     if (!IsScrollableCell(ACol, ARow))
         throw EInvalidGridOperation(kIndexOutOfRange);
-    if (!SelectCell(ACol, ARow))
+    if (ask && !SelectCell(ACol, ARow))
         return;
-    HideEditor();
+    CloseEditor();
     const TGridRect before = Selection();
     current_ = {ACol, ARow};
     anchor_ = current_;
@@ -774,6 +878,7 @@ void TCustomGrid::MoveCurrent(int ACol, int ARow)
     InvalidateGridRect(before);
     InvalidateSelection();
     NotifyWindow();
+    KeepEditorShown();
 }
 
 void TCustomGrid::MoveAnchor(TGridCoord cell)
@@ -803,6 +908,19 @@ bool TCustomGrid::RangeSelecting() const
 
 void TCustomGrid::KeyDown(unsigned short& Key, TShiftState Shift)
 {
+    if (Key == VK_ESCAPE && Dragging()) {
+        Key = 0;
+        EndDrag(false);
+        return;
+    }
+    if (Key == VK_TAB && options_.Contains(goTabs) && !Shift.Contains(ssAlt) && !Shift.Contains(ssCtrl)) {
+        const TGridCoord next = TabTarget(Shift.Contains(ssShift));
+        if (next.X < 0)
+            return;
+        Key = 0;
+        MoveCurrent(next.X, next.Y, false);
+        return;
+    }
     if ((Key == VK_F2 || Key == VK_RETURN) && options_.Contains(goEditing) && !editorMode_) {
         Key = 0;
         ShowEditor();
@@ -860,11 +978,269 @@ void TCustomGrid::KeyDown(unsigned short& Key, TShiftState Shift)
         MoveCurrent(to.X, to.Y);
 }
 
+TGridCoord TCustomGrid::TabTarget(bool backwards)
+{
+    // Row by row over the cells that show, asking SelectCell of each until one accepts; a refused
+    // cell is passed over as a hidden one is.
+    const int step = backwards ? -1 : 1;
+    const auto shownFrom = [&](const TGridAxisSizes& sizes, int index, int fixed) {
+        if (index < fixed || index >= sizes.Count())
+            return -1;
+        const int shown = backwards ? sizes.PreviousShown(index) : sizes.NextShown(index);
+        return shown >= fixed && shown < sizes.Count() ? shown : -1;
+    };
+    int col = current_.X;
+    int row = current_.Y;
+    while (true) {
+        col = shownFrom(colWidths_, col + step, fixedCols_);
+        if (col < 0) {
+            row = shownFrom(rowHeights_, row + step, fixedRows_);
+            if (row < 0)
+                return TGridCoord{-1, -1};
+            col = shownFrom(colWidths_, backwards ? colCount_ - 1 : fixedCols_, fixedCols_);
+            if (col < 0)
+                return TGridCoord{-1, -1};
+        }
+        if (SelectCell(col, row))
+            return TGridCoord{col, row};
+    }
+}
+
 void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    if (Button == mbLeft)
+    if (Button == mbLeft && !StartDrag(Shift, X, Y))
         PressCell(Shift, X, Y);
     TCustomControl::MouseDown(Button, Shift, X, Y);
+}
+
+int TCustomGrid::SizingLineAt(bool columns, int X, int Y) const
+{
+    const Axis axis = columns ? HorizontalAxis(*this, colWidths_) : VerticalAxis(*this, rowHeights_);
+    const Axis across = columns ? VerticalAxis(*this, rowHeights_) : HorizontalAxis(*this, colWidths_);
+    const std::int64_t position = columns ? X : Y;
+    const std::int64_t other = columns ? Y : X;
+    // Only the headings size: the fixed rows for columns, the fixed columns for rows.
+    if (!options_.Contains(columns ? goColSizing : goRowSizing) || other < 0 ||
+        other >= std::min(across.FixedBoundary(), across.client) || position < 0 || position >= axis.client)
+        return -1;
+    // Each shown cell whose line lies within reach, nearest first; there are only a few, as every
+    // shown cell is at least a pixel wide.
+    int found = -1;
+    std::int64_t nearest = kSizingReach + 1;
+    const auto check = [&](int index) {
+        const std::int64_t start = axis.Start(index);
+        if (start > position + kSizingReach)
+            return false;
+        const std::int64_t lineBegin = start + axis.Extent(index) - axis.line;
+        const std::int64_t lineEnd = lineBegin + std::max<std::int64_t>(axis.line, 1);
+        const std::int64_t distance = position < lineBegin ? lineBegin - position : position >= lineEnd ? position - lineEnd + 1 : 0;
+        if (distance <= nearest) {
+            found = index;
+            nearest = distance;
+        }
+        return true;
+    };
+    const std::int64_t from = std::max<std::int64_t>(position - kSizingReach - axis.line, 0);
+    const int index = axis.IndexAt(from);
+    if (index >= 0) {
+        axis.WalkShown(index, check);
+    } else {
+        // Past the last cell: only the last one's line can be near.
+        const int last = axis.sizes.PreviousShown(axis.count - 1);
+        if (last >= 0 && axis.Shows(last))
+            check(last);
+    }
+    return found;
+}
+
+TCursor TCustomGrid::CursorAt(int X, int Y) const
+{
+    switch (drag_.kind) {
+    case TDrag::SizingColumn:
+        return crHSplit;
+    case TDrag::SizingRow:
+        return crVSplit;
+    default:
+        break;
+    }
+    if (SizingLineAt(true, X, Y) >= 0)
+        return crHSplit;
+    if (SizingLineAt(false, X, Y) >= 0)
+        return crVSplit;
+    return Cursor();
+}
+
+bool TCustomGrid::StartDrag(TShiftState Shift, int X, int Y)
+{
+    for (const bool columns : {true, false}) {
+        const int line = SizingLineAt(columns, X, Y);
+        if (line < 0)
+            continue;
+        if (Shift.Contains(ssDouble)) {
+            AutoSize(columns, line);
+            return true;
+        }
+        const TGridAxisSizes& sizes = columns ? colWidths_ : rowHeights_;
+        drag_ = TDrag{columns ? TDrag::SizingColumn : TDrag::SizingRow, line, columns ? X : Y, sizes.Size(line), line};
+        NotifyWindow();
+        return true;
+    }
+    // A heading of a scrollable column (row) moves it.
+    const TGridCoord cell = MouseCoord(X, Y);
+    if (cell.X < 0)
+        return false;
+    if (options_.Contains(goColMoving) && cell.Y < fixedRows_ && cell.X >= fixedCols_)
+        drag_ = TDrag{TDrag::MovingColumn, cell.X, X, 0, cell.X};
+    else if (options_.Contains(goRowMoving) && cell.X < fixedCols_ && cell.Y >= fixedRows_)
+        drag_ = TDrag{TDrag::MovingRow, cell.Y, Y, 0, cell.Y};
+    else
+        return false;
+    NotifyWindow();
+    return true;
+}
+
+void TCustomGrid::DragTo(int X, int Y)
+{
+    switch (drag_.kind) {
+    case TDrag::SizingColumn:
+    case TDrag::SizingRow: {
+        const bool columns = drag_.kind == TDrag::SizingColumn;
+        const std::int64_t size = std::int64_t{drag_.startSize} + (columns ? X : Y) - drag_.origin;
+        const int clamped = static_cast<int>(std::clamp<std::int64_t>(size, 0, std::numeric_limits<int>::max()));
+        ChangeSize(columns ? colWidths_ : rowHeights_, drag_.index, clamped, "");
+        return;
+    }
+    case TDrag::MovingColumn:
+    case TDrag::MovingRow: {
+        const bool columns = drag_.kind == TDrag::MovingColumn;
+        const Axis axis = columns ? HorizontalAxis(*this, colWidths_) : VerticalAxis(*this, rowHeights_);
+        const std::int64_t position = columns ? X : Y;
+        // Over the fixed cells the column lands first; past the cells, last among those in view.
+        int target = axis.IndexAt(std::clamp<std::int64_t>(position, 0, std::max<std::int64_t>(axis.client - 1, 0)));
+        if (position < axis.FixedBoundary())
+            target = axis.first;
+        else if (target < 0)
+            target = axis.sizes.PreviousShown(axis.count - 1);
+        target = Clamp(target, axis.fixed, axis.count - 1);
+        if (target == drag_.target)
+            return;
+        InvalidatePixels(MoveMarker());
+        drag_.target = target;
+        InvalidatePixels(MoveMarker());
+        return;
+    }
+    case TDrag::None:
+        return;
+    }
+}
+
+void TCustomGrid::EndDrag(bool keep)
+{
+    const TDrag drag = drag_;
+    InvalidatePixels(MoveMarker());
+    drag_ = TDrag{};
+    switch (drag.kind) {
+    case TDrag::SizingColumn:
+        if (!keep)
+            ChangeSize(colWidths_, drag.index, drag.startSize, "");
+        break;
+    case TDrag::SizingRow:
+        if (!keep)
+            ChangeSize(rowHeights_, drag.index, drag.startSize, "");
+        break;
+    case TDrag::MovingColumn:
+    case TDrag::MovingRow:
+        if (keep && drag.target != drag.index)
+            MoveLine(drag.kind == TDrag::MovingColumn, drag.index, drag.target);
+        break;
+    case TDrag::None:
+        return;
+    }
+    NotifyWindow();
+}
+
+TRect TCustomGrid::MoveMarker() const
+{
+    if ((drag_.kind != TDrag::MovingColumn && drag_.kind != TDrag::MovingRow) || drag_.target == drag_.index)
+        return TRect{};
+    const bool columns = drag_.kind == TDrag::MovingColumn;
+    const Axis axis = columns ? HorizontalAxis(*this, colWidths_) : VerticalAxis(*this, rowHeights_);
+    // Before the target when the column goes back, after it when it goes on: where it will be.
+    const std::int64_t start = axis.From(drag_.target);
+    const std::int64_t edge = drag_.target < drag_.index ? start : start + axis.Extent(drag_.target) - 1;
+    const int begin = static_cast<int>(std::clamp<std::int64_t>(edge - kMoveMarkerWidth / 2, 0, axis.client));
+    const int end = static_cast<int>(std::clamp<std::int64_t>(edge - kMoveMarkerWidth / 2 + kMoveMarkerWidth, 0, axis.client));
+    return columns ? TRect{begin, 0, end, ClientHeight()} : TRect{0, begin, ClientWidth(), end};
+}
+
+void TCustomGrid::MoveColumn(int FromIndex, int ToIndex)
+{
+    MoveLine(true, FromIndex, ToIndex);
+}
+
+void TCustomGrid::MoveRow(int FromIndex, int ToIndex)
+{
+    MoveLine(false, FromIndex, ToIndex);
+}
+
+void TCustomGrid::MoveLine(bool columns, int from, int to)
+{
+    const int fixed = columns ? fixedCols_ : fixedRows_;
+    const int count = columns ? colCount_ : rowCount_;
+    if (from < fixed || from >= count || to < fixed || to >= count)
+        throw EInvalidGridOperation(kIndexOutOfRange);
+    if (from == to)
+        return;
+    CloseEditor();
+    (columns ? colWidths_ : rowHeights_).Move(from, to);
+    // What was on the moved column stays on it; what was between shifts with its own.
+    const auto follow = [&](int& index) {
+        if (index == from)
+            index = to;
+        else if (from < to && index > from && index <= to)
+            --index;
+        else if (from > to && index >= to && index < from)
+            ++index;
+    };
+    follow(columns ? current_.X : current_.Y);
+    follow(columns ? anchor_.X : anchor_.Y);
+    const int low = std::min(from, to);
+    const int high = std::max(from, to);
+    InvalidateGridRect(columns ? TGridRect{low, 0, high, rowCount_ - 1} : TGridRect{0, low, colCount_ - 1, high});
+    NotifyWindow();
+    if (columns)
+        ColumnMoved(from, to);
+    else
+        RowMoved(from, to);
+    KeepEditorShown();
+}
+
+void TCustomGrid::AutoSizeColumn(int ACol)
+{
+    SizeOf(colWidths_, ACol);
+    AutoSize(true, ACol);
+}
+
+void TCustomGrid::AutoSizeRow(int ARow)
+{
+    SizeOf(rowHeights_, ARow);
+    AutoSize(false, ARow);
+}
+
+void TCustomGrid::AutoSize(bool columns, int index)
+{
+    // The cells across it that a user can see: the headings and those in view, never the count.
+    const Axis across = columns ? VerticalAxis(*this, rowHeights_) : HorizontalAxis(*this, colWidths_);
+    int fit = 0;
+    const auto measure = [&](int other) {
+        const TSize extent = columns ? CellExtent(index, other) : CellExtent(other, index);
+        fit = std::max(fit, columns ? extent.cx : extent.cy);
+        return true;
+    };
+    across.WalkShown(0, measure);
+    if (fit == 0)
+        fit = columns ? defaultColWidth_ : defaultRowHeight_;
+    ChangeSize(columns ? colWidths_ : rowHeights_, index, std::max(fit, 0), "");
 }
 
 void TCustomGrid::PressCell(TShiftState Shift, int X, int Y)
@@ -895,6 +1271,8 @@ void TCustomGrid::PressCell(TShiftState Shift, int X, int Y)
 
 void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y)
 {
+    if (Dragging())
+        DragTo(X, Y);
     if (selecting_) {
         const TGridCoord cell = EdgeCell(X, Y);
         if (IsScrollableCell(cell.X, cell.Y) && !(cell == anchor_))
@@ -944,6 +1322,8 @@ void TCustomGrid::AutoScroll(int X, int Y)
 
 void TCustomGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
+    if (Button == mbLeft && Dragging())
+        EndDrag(true);
     if (Button == mbLeft) {
         selecting_ = false;
         const bool edit = editOnRelease_ && !editorMode_ && anchor_ == current_ && MouseCoord(X, Y) == current_;
@@ -956,12 +1336,17 @@ void TCustomGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 
 void TCustomGrid::KeepPositionsInRange()
 {
-    // The cell under an open editor may be gone or moved.
+    // The cell under an open editor may be gone or moved, and so may the one a drag holds.
     editorMode_ = false;
+    drag_ = TDrag{};
     current_ = {Clamp(current_.X, fixedCols_, colCount_ - 1), Clamp(current_.Y, fixedRows_, rowCount_ - 1)};
     anchor_ = {Clamp(anchor_.X, fixedCols_, colCount_ - 1), Clamp(anchor_.Y, fixedRows_, rowCount_ - 1)};
-    leftCol_ = Clamp(leftCol_, fixedCols_, colCount_ - 1);
-    topRow_ = Clamp(topRow_, fixedRows_, rowCount_ - 1);
+    const int left = Clamp(leftCol_, fixedCols_, colCount_ - 1);
+    const int top = Clamp(topRow_, fixedRows_, rowCount_ - 1);
+    if (left != leftCol_ || top != topRow_)
+        topLeftMoved_ = true;
+    leftCol_ = left;
+    topRow_ = top;
 }
 
 bool TCustomGrid::IsScrollableCell(int ACol, int ARow) const
@@ -981,6 +1366,38 @@ bool TCustomDrawGrid::SelectCell(int ACol, int ARow)
     if (OnSelectCell)
         OnSelectCell(this, ACol, ARow, canSelect);
     return canSelect;
+}
+
+AnsiString TCustomDrawGrid::GetEditText(int ACol, int ARow)
+{
+    AnsiString text;
+    if (OnGetEditText)
+        OnGetEditText(this, ACol, ARow, text);
+    return text;
+}
+
+void TCustomDrawGrid::SetEditText(int ACol, int ARow, const AnsiString& Value)
+{
+    if (OnSetEditText)
+        OnSetEditText(this, ACol, ARow, Value);
+}
+
+void TCustomDrawGrid::ColumnMoved(int FromIndex, int ToIndex)
+{
+    if (OnColumnMoved)
+        OnColumnMoved(this, FromIndex, ToIndex);
+}
+
+void TCustomDrawGrid::RowMoved(int FromIndex, int ToIndex)
+{
+    if (OnRowMoved)
+        OnRowMoved(this, FromIndex, ToIndex);
+}
+
+void TCustomDrawGrid::TopLeftChanged()
+{
+    if (OnTopLeftChanged)
+        OnTopLeftChanged(this);
 }
 
 std::uint64_t TStringGrid::CellKey(int ACol, int ARow)
@@ -1005,12 +1422,59 @@ void TStringGrid::SetCells(int ACol, int ARow, const AnsiString& Value)
 
 AnsiString TStringGrid::GetEditText(int ACol, int ARow)
 {
-    return Cells(ACol, ARow);
+    AnsiString text = Cells(ACol, ARow);
+    if (OnGetEditText)
+        OnGetEditText(this, ACol, ARow, text);
+    return text;
 }
 
 void TStringGrid::SetEditText(int ACol, int ARow, const AnsiString& Value)
 {
     SetCells(ACol, ARow, Value);
+    TCustomDrawGrid::SetEditText(ACol, ARow, Value);
+}
+
+void TStringGrid::ColumnMoved(int FromIndex, int ToIndex)
+{
+    MoveTexts(true, FromIndex, ToIndex);
+    TCustomDrawGrid::ColumnMoved(FromIndex, ToIndex);
+}
+
+void TStringGrid::RowMoved(int FromIndex, int ToIndex)
+{
+    MoveTexts(false, FromIndex, ToIndex);
+    TCustomDrawGrid::RowMoved(FromIndex, ToIndex);
+}
+
+void TStringGrid::MoveTexts(bool columns, int from, int to)
+{
+    const auto moved = [&](int index) {
+        if (index == from)
+            return to;
+        if (from < to && index > from && index <= to)
+            return index - 1;
+        if (from > to && index >= to && index < from)
+            return index + 1;
+        return index;
+    };
+    std::unordered_map<std::uint64_t, AnsiString> texts;
+    texts.reserve(cells_.size());
+    for (auto& [key, text] : cells_) {
+        const int col = static_cast<int>(static_cast<std::uint32_t>(key >> 32));
+        const int row = static_cast<int>(static_cast<std::uint32_t>(key));
+        texts.emplace(columns ? CellKey(moved(col), row) : CellKey(col, moved(row)), std::move(text));
+    }
+    cells_ = std::move(texts);
+}
+
+TSize TStringGrid::CellExtent(int ACol, int ARow)
+{
+    const AnsiString text = Cells(ACol, ARow);
+    if (text.IsEmpty())
+        return TSize{};
+    Canvas()->Font()->Assign(Font());
+    const TSize extent = Canvas()->TextExtent(text);
+    return TSize{extent.cx + 2 * kTextInset, extent.cy + 2 * kTextInset};
 }
 
 void TStringGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState)

@@ -144,12 +144,37 @@ public:
 
     /// The cell under a client point, or {-1, -1} where there is none.
     TGridCoord MouseCoord(int X, int Y) const;
+    void MouseToCell(int X, int Y, int& ACol, int& ARow) const;
+
+    /// Moves the column (row) at FromIndex to ToIndex, those between shifting by one toward where it
+    /// was; its size goes with it, and so do the current cell and the selection's corners that were
+    /// on it, then ColumnMoved (RowMoved) moves what subclasses keep per cell. Both must be
+    /// scrollable columns (rows), or EInvalidGridOperation "Grid index out of range" is raised,
+    /// changing nothing.
+    void MoveColumn(int FromIndex, int ToIndex);
+    void MoveRow(int FromIndex, int ToIndex);
+
+    /// Fits the column's width to the widest content among its fixed rows and the rows in view
+    /// (the row's height to the tallest among its fixed columns and the columns in view), as
+    /// CellExtent measures it; an index outside the count raises EInvalidGridOperation "Grid index
+    /// out of range". The time grows with the cells in view, not with the count. Content of no
+    /// extent leaves the default size.
+    void AutoSizeColumn(int ACol);
+    void AutoSizeRow(int ARow);
+
+    /// The pointer's shape over a client point: the sizing shape over a line that goColSizing or
+    /// goRowSizing lets a drag size, and all through such a drag; else the control's Cursor.
+    TCursor CursorAt(int X, int Y) const;
+    /// A drag is sizing or moving a column or row.
+    bool Dragging() const { return drag_.kind != TDrag::None; }
 
     /// Calls DrawCell once for every cell that shows and meets the canvas's clip rectangle, fixed
     /// ones included, with its draw state (the current cell is left to the in-place editor while it
     /// is open). With DefaultDrawing the grid fills each cell before DrawCell and, after it, frames
     /// fixed cells raised and draws the focus rectangle on the focused current cell; grid lines
-    /// follow Options.
+    /// follow Options. With goDrawFocusSelected the focused cell is drawn in the selected state,
+    /// {gdSelected}, its focus rectangle kept. While a drag moves a column or row, a bar shows where
+    /// it would land.
     void Paint() override;
 
     /// Each change of the model invalidates only the cells it changes; a change of TopRow or LeftCol
@@ -169,7 +194,9 @@ public:
 
     /// The in-place editor over the current cell, with goEditing: F2 or Enter opens it with the
     /// cell's text, typing opens it with what was typed, and so does a double click on a cell or a
-    /// click on the cell that was already current; Enter keeps the text, Escape drops it.
+    /// click on the cell that was already current; Enter keeps the text, Escape drops it. With
+    /// goAlwaysShowEditor as well, it is open on the current cell whenever the grid has the focus:
+    /// it follows the current cell, and Escape or Enter opens it again on the cell's text.
     bool EditorMode() const { return editorMode_; }
     void ShowEditor();
     void ShowEditorWithText(const AnsiString& Text);
@@ -181,11 +208,21 @@ public:
 
     /// Arrows, Page Up/Down, Home/End and Ctrl+Home/End move the current cell; with Shift and range
     /// selection they move the selection's far corner instead, leaving the current cell in place.
+    /// With goTabs, Tab (Shift+Tab) moves to the next (previous) cell that shows and SelectCell
+    /// accepts, row by row; from the last (first) such cell it leaves Key alone, so the focus moves
+    /// on to the next control and the keyboard is never caught in the grid. Escape during a drag
+    /// that sizes a column or row puts back the size it had, and cancels a drag that moves one.
     void KeyDown(unsigned short& Key, TShiftState Shift) override;
     /// A left click makes the cell under the pointer current; Shift+click, or dragging from the
     /// clicked cell, extends the selection to the cell under the pointer. With goEditing, a click
     /// that ends on the cell that was current before it, or the second press of a double click,
     /// opens the editor.
+    ///
+    /// In the fixed rows, within a few pixels of the line after a column, a drag sizes the column
+    /// live where goColSizing is set, and a double click fits it (AutoSizeColumn); likewise rows in
+    /// the fixed columns with goRowSizing. Elsewhere on a fixed row's cell of a scrollable column, a
+    /// drag with goColMoving shows where the column would land and moves it there on release
+    /// (MoveColumn); likewise rows from the fixed columns with goRowMoving.
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -195,6 +232,14 @@ public:
     virtual bool CellEnabled(int ACol, int ARow) const;
 
 protected:
+    /// Called once a column (row) has moved, and once the scroll position changed by any means,
+    /// after the grid is consistent again and its window up to date, so that a handler that raises
+    /// leaves nothing half done. Nothing here.
+    virtual void ColumnMoved(int FromIndex, int ToIndex);
+    virtual void RowMoved(int FromIndex, int ToIndex);
+    virtual void TopLeftChanged();
+    /// The size the cell's content needs, for fitting a column or row to it; none here.
+    virtual TSize CellExtent(int ACol, int ARow);
     virtual void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) = 0;
     virtual bool SelectCell(int ACol, int ARow);
     virtual void InvalidateCell(int ACol, int ARow);
@@ -207,6 +252,15 @@ protected:
     std::unique_ptr<TWidgetHandle> CreateHandle() override;
 
 private:
+    /// A left-button drag that sizes or moves a column or row.
+    struct TDrag {
+        enum Kind { None, SizingColumn, SizingRow, MovingColumn, MovingRow };
+        Kind kind = None;
+        int index = 0;      ///< The column or row sized or moved.
+        int origin = 0;     ///< Where the pointer was pressed, along the axis.
+        int startSize = 0;  ///< The size before sizing began.
+        int target = 0;     ///< Where a moved column or row would land.
+    };
     /// What decides which cells show and how each looks, besides counts and texts.
     struct TPositions {
         TGridCoord current;
@@ -224,10 +278,29 @@ private:
     void InvalidateCountChange(const TPositions& before, bool columns, int oldCount);
     void InvalidatePixels(const TRect& Area);
     void InvalidateSelection();
+    /// Brings the window up to date, then tells of a change of the scroll position since the last
+    /// time; the last step of every change of the model.
     void NotifyWindow();
     /// Sets the scroll position, moving what shows rather than painting it again.
     void ScrollTo(int ALeft, int ATop);
-    void MoveCurrent(int ACol, int ARow);
+    /// Asks SelectCell first unless the caller has.
+    void MoveCurrent(int ACol, int ARow, bool ask = true);
+    /// Closes the editor, keeping the current cell where it is.
+    void CloseEditor();
+    /// With goAlwaysShowEditor and goEditing, opens the editor while the grid has the focus.
+    void KeepEditorShown();
+    /// The cell Tab (Shift+Tab) moves to from the current one, or {-1, -1} past the last (first).
+    TGridCoord TabTarget(bool backwards);
+    /// A press on a sizing line or a fixed cell starts a drag of that kind; false where none starts.
+    bool StartDrag(TShiftState Shift, int X, int Y);
+    void DragTo(int X, int Y);
+    void EndDrag(bool keep);
+    /// The bar that shows where a moved column or row lands, or an empty one.
+    TRect MoveMarker() const;
+    /// The column (row) whose sizing line is at the client point, with its axis, or -1.
+    int SizingLineAt(bool columns, int X, int Y) const;
+    void MoveLine(bool columns, int from, int to);
+    void AutoSize(bool columns, int index);
     /// The cell a selecting drag at a client point reaches.
     TGridCoord EdgeCell(int X, int Y) const;
     /// A left press on a cell: moves the current cell there, or with Shift the selection's end.
@@ -241,8 +314,8 @@ private:
     /// the text given for it.
     static int SizeOf(const TGridAxisSizes& sizes, int index);
     void ChangeSize(TGridAxisSizes& sizes, int index, int value, const char* negative);
-    /// After a column's (row's) size changed: what lies from its start to the right (bottom) edge.
-    void InvalidateSizeChange(bool columns, int index);
+    /// After a column's (row's) extent changed from oldExtent: moves what follows it and paints it.
+    void InvalidateSizeChange(bool columns, int index, std::int64_t oldExtent);
     bool IsScrollableCell(int ACol, int ARow) const;
     /// Range selection stays on with goEditing too: a user formatting cells selects blocks of them
     /// with Shift and the arrows whether or not the cells are editable.
@@ -270,11 +343,19 @@ private:
     bool editOnRelease_ = false;  ///< The press was on the current cell: its release opens the editor.
     bool editorMode_ = false;
     AnsiString editorStartText_;
+    TDrag drag_;
+    /// An edit is being stored: the editor stays closed until it is.
+    bool committing_ = false;
+    /// The scroll position changed since the last NotifyWindow.
+    bool topLeftMoved_ = false;
     TGridWindow* window_ = nullptr;
 };
 
 using TDrawCellEvent = Closure<void(TObject* Sender, int ACol, int ARow, const TRect& Rect, TGridDrawState State)>;
 using TSelectCellEvent = Closure<void(TObject* Sender, int ACol, int ARow, bool& CanSelect)>;
+using TGetEditEvent = Closure<void(TObject* Sender, int ACol, int ARow, AnsiString& Value)>;
+using TSetEditEvent = Closure<void(TObject* Sender, int ACol, int ARow, const AnsiString& Value)>;
+using TMovedEvent = Closure<void(TObject* Sender, int FromIndex, int ToIndex)>;
 
 class TCustomDrawGrid : public TCustomGrid {
 public:
@@ -282,12 +363,27 @@ public:
 
     TDrawCellEvent OnDrawCell;
     TSelectCellEvent OnSelectCell;
+    /// After any change of LeftCol or TopRow: a scroll bar, the wheel, a key, a drag, code.
+    TNotifyEvent OnTopLeftChanged;
+    /// May change the text the editor opens with.
+    TGetEditEvent OnGetEditText;
+    /// Hears each text the editor commits, after it is stored.
+    TSetEditEvent OnSetEditText;
+    TMovedEvent OnColumnMoved;
+    TMovedEvent OnRowMoved;
 
 protected:
     /// Raises OnDrawCell when it is assigned.
     void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
     /// True unless OnSelectCell sets CanSelect to false.
     bool SelectCell(int ACol, int ARow) override;
+    /// Empty, or what OnGetEditText makes of it.
+    AnsiString GetEditText(int ACol, int ARow) override;
+    /// Raises OnSetEditText.
+    void SetEditText(int ACol, int ARow, const AnsiString& Value) override;
+    void ColumnMoved(int FromIndex, int ToIndex) override;
+    void RowMoved(int FromIndex, int ToIndex) override;
+    void TopLeftChanged() override;
 };
 
 class TDrawGrid : public TCustomDrawGrid {
@@ -309,11 +405,19 @@ protected:
     /// With DefaultDrawing, writes the cell's text 2 pixels in from its top left corner, then
     /// raises OnDrawCell.
     void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
+    /// The cell's text, or what OnGetEditText makes of it.
     AnsiString GetEditText(int ACol, int ARow) override;
+    /// Stores the text, then raises OnSetEditText.
     void SetEditText(int ACol, int ARow, const AnsiString& Value) override;
+    /// The texts move with their column (row) before the event is raised.
+    void ColumnMoved(int FromIndex, int ToIndex) override;
+    void RowMoved(int FromIndex, int ToIndex) override;
+    /// The text in the grid's font, with the inset it is drawn at on both sides.
+    TSize CellExtent(int ACol, int ARow) override;
 
 private:
     static std::uint64_t CellKey(int ACol, int ARow);
+    void MoveTexts(bool columns, int from, int to);
 
     std::unordered_map<std::uint64_t, AnsiString> cells_;
 };

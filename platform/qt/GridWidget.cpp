@@ -111,6 +111,11 @@ public:
     TGridHandle(TCustomGrid* grid, TGridWidget* widget) : TQtWidgetHandle(grid, widget), grid_(widget) {}
 
     QWidget* ClientWidget() const override { return Widget() ? grid_->viewport() : nullptr; }
+    // The editor is part of the grid: a grid whose cell is being edited has the focus.
+    bool HasFocus() const override
+    {
+        return TQtWidgetHandle::HasFocus() || (Widget() && grid_->Editor()->hasFocus());
+    }
     void ApplyBorder() override
     {
         if (Widget())
@@ -335,16 +340,38 @@ bool TGridWidget::viewportEvent(QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         Qtevents::MouseMove(grid_, mouse);
         FollowPointer(mouse->position().toPoint());
+        ShowCursorAt(mouse->position().toPoint());
         return true;
     }
-    case QEvent::MouseButtonRelease:
-        Qtevents::MouseRelease(grid_, static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        Qtevents::MouseRelease(grid_, mouse);
         if (!grid_->Selecting())
             autoScroll_.stop();
+        ShowCursorAt(mouse->position().toPoint());
         return true;
+    }
     default:
         return QAbstractScrollArea::viewportEvent(event);
     }
+}
+
+void TGridWidget::ShowCursorAt(const QPoint& position)
+{
+    // The viewport takes the grid's own shape unless a line that sizes is under the pointer.
+    const TCursor cursor = grid_->CursorAt(position.x(), position.y());
+    if (cursor == grid_->Cursor())
+        viewport()->unsetCursor();
+    else
+        viewport()->setCursor(Qtevents::CursorShape(cursor));
+}
+
+bool TGridWidget::focusNextPrevChild(bool next)
+{
+    // With goTabs the grid takes Tab first, and passes it on only from its last (first) cell.
+    if (grid_->Options().Contains(goTabs))
+        return false;
+    return QAbstractScrollArea::focusNextPrevChild(next);
 }
 
 void TGridWidget::FollowPointer(const QPoint& position)
@@ -373,6 +400,12 @@ void TGridWidget::keyPressEvent(QKeyEvent* event)
 {
     if (Qtevents::KeyPress(grid_, event))
         return;
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const bool next = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
+        QAbstractScrollArea::focusNextPrevChild(next);
+        return;
+    }
     // Typing starts the editor with what was typed, where the grid allows editing.
     const QString typed = event->text();
     if (!typed.isEmpty() && typed.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
@@ -467,6 +500,15 @@ bool TGridWidget::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_Escape:
         Qtbridge::Deliver([&] { grid_->HideEditor(); });
         setFocus(Qt::OtherFocusReason);
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (!grid_->Options().Contains(goTabs) || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        // Tabbing on keeps the edit, as leaving a cell does, then moves as Tab does in the grid.
+        CommitOpenEditor();
+        setFocus(Qt::TabFocusReason);
+        keyPressEvent(key);
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:

@@ -80,6 +80,7 @@ public:
 protected:
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void wheelEvent(QWheelEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -98,6 +99,8 @@ private:
     void WatchWindow();
     void WindowExposed();
     void FollowPointer(const QPoint& position);
+    // Shows the grid's pointer shape for the position: the sizing one over a line that sizes.
+    void ShowCursorAt(const QPoint& position);
     void AutoScrollStep();
     // Keeps what the editor holds, if it is open, before the grid moves on.
     void CommitOpenEditor();

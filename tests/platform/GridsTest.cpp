@@ -749,26 +749,36 @@ TEST_F(GridWindowRequests, InvalidationCoversTheShownCellsCutAtTheClientArea)
     }
 }
 
-// What lies from the changed cell's start on moves, and the scroll bars follow the new extent.
-TEST_F(GridWindowRequests, ASizeChangeRepaintsFromTheCellOnAndNothingForAnUnchangedSize)
+// What follows the changed cell moves as a scroll moves it, the cell is painted at its new size,
+// and the scroll bars follow the new extent.
+TEST_F(GridWindowRequests, ASizeChangeMovesWhatFollowsAndRepaintsTheCell)
 {
+    using TScroll = TNotingWindow::TScroll;
     const struct {
         const char* name;
         std::function<void()> change;
-        std::vector<TRect> expected;
+        std::vector<TScroll> scrolled;
+        std::vector<TRect> invalidated;
         int changes;
     } cases[] = {
-        {"a column's width", [&] { grid.SetColWidths(2, 80); }, {Rect(130, 0, 200, 100)}, 1},
-        {"a row's height", [&] { grid.SetRowHeights(2, 10); }, {Rect(0, 50, 200, 100)}, 1},
-        {"a column right of the client area", [&] { grid.SetColWidths(7, 10); }, {}, 1},
-        {"the size it already has", [&] { grid.SetRowHeights(5, 24); }, {}, 0},
+        {"a wider column", [&] { grid.SetColWidths(1, 70); }, {{Rect(130, 0, 200, 100), 6, 0}}, {Rect(65, 0, 136, 100)}, 1},
+        {"a lower row", [&] { grid.SetRowHeights(2, 10); }, {{Rect(0, 61, 200, 100), 0, -14}}, {Rect(0, 50, 200, 61)}, 1},
+        {"a hidden column", [&] { grid.SetColWidths(1, 0); }, {{Rect(65, 0, 200, 100), -65, 0}}, {}, 1},
+        {"a move past the client area", [&] { grid.SetColWidths(2, 80); }, {}, {Rect(195, 0, 200, 100), Rect(130, 0, 200, 100)}, 1},
+        {"a column right of the client area", [&] { grid.SetColWidths(7, 10); }, {}, {}, 1},
+        {"a row scrolled out above", [&] { grid.SetRowHeights(1, 30); }, {}, {}, 1},
+        {"the size it already has", [&] { grid.SetRowHeights(5, 24); }, {}, {}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        grid.SetTopRow(c.name == std::string("a row scrolled out above") ? 3 : 1);
         window.Clear();
         c.change();
-        EXPECT_EQ(window.invalidated, c.expected);
+        EXPECT_EQ(window.scrolled, c.scrolled);
+        EXPECT_EQ(window.invalidated, c.invalidated);
         EXPECT_EQ(window.changes, c.changes);
+        grid.SetDefaultColWidth(64);
+        grid.SetDefaultRowHeight(24);
     }
 }
 
