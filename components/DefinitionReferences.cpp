@@ -91,6 +91,18 @@ void TDefinitionReferences::Remove(const TVXGridCellDefinition* definition, int 
         slot.Where = Place{};
 }
 
+void TDefinitionReferences::Moved(const TVXGridCellDefinition* definition, int fromCol, int fromRow, int toCol, int toRow)
+{
+    const std::size_t index = Find(definition);
+    if (index == kNotFound)
+        return;
+    Place& where = slots_[index].Where;
+    // Whatever order the entries of a move are told in, a place that matches an entry's old cell
+    // holds the definition, and so does the entry's new cell.
+    if (where.Col == fromCol && where.Row == fromRow)
+        where = Place{toCol, toRow};
+}
+
 void TDefinitionReferences::Forget(const TVXGridCellDefinition* definition)
 {
     const std::size_t index = Find(definition);

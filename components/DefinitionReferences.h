@@ -32,6 +32,9 @@ public:
     void Add(const TVXGridCellDefinition* definition, int col, int row);
     void Remove(const TVXGridCellDefinition* definition, int col, int row);
     void Forget(const TVXGridCellDefinition* definition);
+    /// The entry at one cell went to another, as when its column or row moved: a known place there
+    /// follows it.
+    void Moved(const TVXGridCellDefinition* definition, int fromCol, int fromRow, int toCol, int toRow);
 
 private:
     struct Slot {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -247,6 +248,89 @@ void VEvEvozevUduv::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawSt
         temporary.reset();
 }
 
+void VEvEvozevUduv::ColumnMoved(int FromIndex, int ToIndex)
+{
+    MoveStoreEntries(true, FromIndex, ToIndex);
+    TStringGrid::ColumnMoved(FromIndex, ToIndex);
+}
+
+void VEvEvozevUduv::RowMoved(int FromIndex, int ToIndex)
+{
+    MoveStoreEntries(false, FromIndex, ToIndex);
+    TStringGrid::RowMoved(FromIndex, ToIndex);
+}
+
+void VEvEvozevUduv::MoveStoreEntries(bool columns, int from, int to)
+{
+    const int low = std::min(from, to);
+    const int high = std::max(from, to);
+    // Grown before anything moves, so that running out of memory moves nothing.
+    if (low < (columns ? CellDefinitionsWidth : CellDefinitionsHeight))
+        columns ? ExtendCellDrawingOptions(high + 1, 0) : ExtendCellDrawingOptions(0, high + 1);
+    if (low < (columns ? CellDataWidth : CellDataHeight))
+        columns ? ExtendCellDataArray(high + 1, 0) : ExtendCellDataArray(0, high + 1);
+
+    // The index each one between goes to: the moved one to `to`, the others one step toward `from`.
+    const auto moved = [&](int index) { return index == from ? to : from < to ? index - 1 : index + 1; };
+    const auto rotate = [&](auto* block, int width, int height, int stride, auto&& relocated) {
+        if (low >= (columns ? width : height))
+            return;
+        if (columns) {
+            for (int row = 0; row < height; ++row) {
+                auto* first = block + EntryIndex(low, row, stride);
+                auto* last = block + EntryIndex(high, row, stride) + 1;
+                for (int col = low; col <= high; ++col)
+                    relocated(first[col - low], col, row, moved(col), row);
+                from < to ? std::rotate(first, first + 1, last) : std::rotate(first, last - 1, last);
+            }
+        } else {
+            for (int row = low; row <= high; ++row) {
+                for (int col = 0; col < width; ++col)
+                    relocated(block[EntryIndex(col, row, stride)], col, row, col, moved(row));
+            }
+            auto* first = block + EntryIndex(0, low, stride);
+            auto* last = block + EntryIndex(0, high + 1, stride);
+            const std::ptrdiff_t rowSize = stride;
+            from < to ? std::rotate(first, first + rowSize, last) : std::rotate(first, last - rowSize, last);
+        }
+    };
+    rotate(CellDefinitions, CellDefinitionsWidth, CellDefinitionsHeight, CellDefinitionsCapacity.Columns,
+           [this](const TVXGridCellDefinition* definition, int fromCol, int fromRow, int toCol, int toRow) {
+               if (definition != nullptr)
+                   references_.Moved(definition, fromCol, fromRow, toCol, toRow);
+           });
+    rotate(CellData, CellDataWidth, CellDataHeight, CellDataCapacity.Columns, [](void*, int, int, int, int) {});
+}
+
+TSize VEvEvozevUduv::CellExtent(int ACol, int ARow)
+{
+    const AnsiString text = Cells(ACol, ARow);
+    if (text.IsEmpty())
+        return TSize{};
+    const TVXGridCellDefinition standard;
+    const TVXGridCellDefinition* definition = GetCellDefinition(ACol, ARow);
+    if (definition == nullptr)
+        definition = &standard;
+    // A cell is painted in one look or another as it is selected or focused; it fits in each.
+    const bool fixed = ACol < FixedCols() || ARow < FixedRows();
+    const std::vector<const TFont*> fonts =
+        fixed ? std::vector<const TFont*>{definition->FixedText}
+              : std::vector<const TFont*>{definition->DefaultText, definition->SelectedText, definition->FocusedText};
+    TCanvas& canvas = *Canvas();
+    TSize extent;
+    for (const TFont* font : fonts) {
+        canvas.Font()->Assign(font);
+        const TSize size = canvas.TextExtent(text);
+        extent.cx = std::max(extent.cx, size.cx);
+        extent.cy = std::max(extent.cy, size.cy);
+    }
+    const std::int64_t width = std::int64_t{extent.cx} + std::max(definition->LeftAlignSpacing, 0) +
+                               std::max(definition->RightAlignSpacing, 0);
+    constexpr int kVerticalMargin = 4;
+    return TSize{static_cast<int>(std::min<std::int64_t>(width, std::numeric_limits<int>::max())),
+                 static_cast<int>(std::min<std::int64_t>(std::int64_t{extent.cy} + kVerticalMargin, std::numeric_limits<int>::max()))};
+}
+
 bool VEvEvozevUduv::CellEnabled(int ACol, int ARow) const
 {
     if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount())
@@ -294,6 +378,9 @@ void VEvEvozevUduv::PasteText(std::string_view Text)
                                       [this, startCol, startRow](int row, int col, std::string_view field) {
                                           WritePastedField(startCol + col, startRow + row, field);
                                       });
+    // An editor kept open over the current cell opened again on the text it had before the paste.
+    if (EditorMode())
+        HideEditor();
 }
 
 void VEvEvozevUduv::WritePastedField(int ACol, int ARow, std::string_view Text)

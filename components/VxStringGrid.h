@@ -56,7 +56,8 @@ public:
     /// Writes the clipboard's tab-separated text into the cells from the current cell rightwards
     /// and downwards. What falls beyond the last column or row is dropped, as the counts stay as
     /// they are; disabled and fixed cells keep their texts; each cell written is repainted, and no
-    /// other. An open editor is closed first, its text dropped, as the paste replaces it. Unlike
+    /// other. An open editor is closed first, its text dropped, as the paste replaces it (one that
+    /// goAlwaysShowEditor keeps open comes back with the pasted text). Unlike
     /// Ctrl+V, it does not ask for goEditing: a program that calls it has decided already.
     void PasteFromClipboard();
     /// Writes tab-separated text into the cells exactly as PasteFromClipboard writes the
@@ -75,9 +76,17 @@ protected:
     /// A cell whose definition is disabled never becomes the current cell, whatever OnSelectCell
     /// would answer; it is not asked.
     bool SelectCell(int ACol, int ARow) override;
+    /// A look belongs to its cell, not to a place: each cell's definition and data move with it,
+    /// and the counts of references stay as they were. A store that holds part of the moved range
+    /// grows to hold all of it.
+    void ColumnMoved(int FromIndex, int ToIndex) override;
+    void RowMoved(int FromIndex, int ToIndex) override;
+    /// The text in the widest font the cell's looks give it, with the definition's indents.
+    TSize CellExtent(int ACol, int ARow) override;
 
 private:
     bool IsOnScreen(int ACol, int ARow) const;
+    void MoveStoreEntries(bool columns, int from, int to);
     void WritePastedField(int ACol, int ARow, std::string_view Text);
 
     /// Room allocated behind a store, so that growing a column or row at a time is not quadratic.

@@ -483,7 +483,16 @@ void RegisterGrids()
             GridSizes("RowHeights", "Row height", "rows", &TCustomGrid::RowCount, &TCustomGrid::DefaultRowHeight,
                       &TCustomGrid::RowHeights, &TCustomGrid::SetRowHeights),
         });
-    RegisterPublishedClass("TDrawGrid", "TCustomGrid", Maker<TDrawGrid>(), {});
+    RegisterPublishedClass("TDrawGrid", "TCustomGrid", Maker<TDrawGrid>(),
+                           {
+                               EventProperty<TCustomDrawGrid, TDrawCellEvent>("OnDrawCell", &TCustomDrawGrid::OnDrawCell),
+                               EventProperty<TCustomDrawGrid, TSelectCellEvent>("OnSelectCell", &TCustomDrawGrid::OnSelectCell),
+                               EventProperty<TCustomDrawGrid, TNotifyEvent>("OnTopLeftChanged", &TCustomDrawGrid::OnTopLeftChanged),
+                               EventProperty<TCustomDrawGrid, TGetEditEvent>("OnGetEditText", &TCustomDrawGrid::OnGetEditText),
+                               EventProperty<TCustomDrawGrid, TSetEditEvent>("OnSetEditText", &TCustomDrawGrid::OnSetEditText),
+                               EventProperty<TCustomDrawGrid, TMovedEvent>("OnColumnMoved", &TCustomDrawGrid::OnColumnMoved),
+                               EventProperty<TCustomDrawGrid, TMovedEvent>("OnRowMoved", &TCustomDrawGrid::OnRowMoved),
+                           });
     RegisterPublishedClass("TStringGrid", "TDrawGrid", Maker<TStringGrid>(), {});
 }
 

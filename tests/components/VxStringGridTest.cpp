@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 #include <memory>
+#include <string>
 #include <random>
 #include <vector>
 
@@ -324,6 +326,99 @@ TEST_F(GridStores, ReferenceCountsAgreeWithTheStoreThroughAnyMix)
             ASSERT_EQ(grid->CellDefinitionReferences(nullptr), countInStore(nullptr));
         }
     }
+}
+
+// Moves of columns and rows take each cell's text, definition and data along, in stores that hold
+// part of the moved range or all of it, and the counts and the places the grid knows follow: an
+// unlink after the moves clears exactly the cells a model says hold the definition.
+TEST_F(GridStores, MovedCellsKeepTheirLooksAndDataWithExactCounts)
+{
+    constexpr int kCols = 12;
+    constexpr int kRows = 10;
+    grid->SetColCount(kCols);
+    grid->SetRowCount(kRows);
+    std::vector<TVXGridCellDefinition*> pool;
+    for (int index = 0; index < 30; ++index)
+        pool.push_back(NewDefinition());
+    std::vector<int> data(kCols * kRows);
+    struct Cell {
+        TVXGridCellDefinition* definition = nullptr;
+        void* data = nullptr;
+        std::string text;
+    };
+    // Cells start in the 5 x 5 stores only, so the first moves reach past them.
+    std::vector<std::vector<Cell>> model(kCols, std::vector<Cell>(kRows));
+    std::mt19937 random(20261218);
+    for (int col = 0; col < 5; ++col) {
+        for (int row = 0; row < 5; ++row) {
+            Cell& cell = model[col][row];
+            cell.definition = random() % 3 == 0 ? nullptr : pool[random() % pool.size()];
+            cell.data = &data[static_cast<std::size_t>(col * kRows + row)];
+            cell.text = std::to_string(col) + "," + std::to_string(row);
+            grid->AssignCellDefinition(col, row, cell.definition);
+            grid->SetCellData(col, row, cell.data);
+            grid->SetCells(col, row, AnsiString(cell.text));
+        }
+    }
+    const auto moveInModel = [&](bool columns, int from, int to) {
+        if (columns) {
+            auto column = model[from];
+            model.erase(model.begin() + from);
+            model.insert(model.begin() + to, column);
+        } else {
+            for (auto& column : model) {
+                Cell cell = column[from];
+                column.erase(column.begin() + from);
+                column.insert(column.begin() + to, cell);
+            }
+        }
+    };
+    const auto check = [&](int step) {
+        std::map<const TVXGridCellDefinition*, int> counts;
+        for (int col = 0; col < kCols; ++col) {
+            for (int row = 0; row < kRows; ++row) {
+                const Cell& cell = model[col][row];
+                ASSERT_EQ(grid->GetCellDefinition(col, row), cell.definition) << step << " at " << col << "," << row;
+                ASSERT_EQ(grid->GetCellData(col, row), cell.data) << step << " at " << col << "," << row;
+                ASSERT_EQ(grid->Cells(col, row).str(), cell.text) << step << " at " << col << "," << row;
+                if (cell.definition != nullptr)
+                    ++counts[cell.definition];
+            }
+        }
+        for (const TVXGridCellDefinition* definition : pool)
+            ASSERT_EQ(grid->CellDefinitionReferences(definition), counts[definition]) << step;
+    };
+    for (int step = 0; step < 200; ++step) {
+        const bool columns = random() % 2 == 0;
+        const int count = columns ? kCols : kRows;
+        const int from = 1 + static_cast<int>(random() % (count - 1));
+        const int to = 1 + static_cast<int>(random() % (count - 1));
+        columns ? grid->MoveColumn(from, to) : grid->MoveRow(from, to);
+        moveInModel(columns, from, to);
+        if (step % 20 == 0) {
+            check(step);
+            // One definition put in one cell alone, where the grid knows its place, then moved and
+            // unlinked: the unlink must find it where it went.
+            TVXGridCellDefinition* single = NewDefinition();
+            pool.push_back(single);
+            const int col = 1 + static_cast<int>(random() % (kCols - 1));
+            const int row = 1 + static_cast<int>(random() % (kRows - 1));
+            grid->AssignCellDefinition(col, row, single);
+            model[col][row].definition = single;
+        }
+        if (step % 20 == 10) {
+            TVXGridCellDefinition* unlinked = pool.back();
+            grid->UnlinkCellDefinition(unlinked);
+            for (auto& column : model) {
+                for (Cell& cell : column) {
+                    if (cell.definition == unlinked)
+                        cell.definition = nullptr;
+                }
+            }
+            check(step);
+        }
+    }
+    check(200);
 }
 
 TEST(GridRegistration, RegistersOnTheViZedoPage)

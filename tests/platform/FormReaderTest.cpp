@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -26,8 +28,13 @@ public:
     int clicks = 0;
     int closes = 0;
 
+    std::vector<std::string> gridEvents;
+
     void PanelClick(TObject*) { ++clicks; }
     void FormClose(TObject*, TCloseAction&) { ++closes; }
+    void GridMoved(TObject*, int from, int to) { gridEvents.push_back("moved " + std::to_string(from) + ">" + std::to_string(to)); }
+    void GridScrolled(TObject*) { gridEvents.push_back("scrolled"); }
+    void GridEdited(TObject*, int, int, const AnsiString& text) { gridEvents.push_back("edited " + text.str()); }
 
     void PublishMembers(TPublishedMembers& Members) override
     {
@@ -36,6 +43,9 @@ public:
         Members.Field("Title", Title);
         Members.Handler("PanelClick", this, &TSampleForm::PanelClick);
         Members.Handler("FormClose", this, &TSampleForm::FormClose);
+        Members.Handler("GridMoved", this, &TSampleForm::GridMoved);
+        Members.Handler("GridScrolled", this, &TSampleForm::GridScrolled);
+        Members.Handler("GridEdited", this, &TSampleForm::GridEdited);
     }
 };
 
@@ -267,6 +277,23 @@ TEST(FormWriter, WritesGridSizesOnlyWhenOneDiffersAndReadsThemBack)
     EXPECT_EQ(copied->ColWidths(2), 120);
     EXPECT_EQ(copied->RowHeights(4), 18);
     EXPECT_EQ(WriteFormText(WriteComponentTree(&copy)).str(), text.str());
+}
+
+TEST(FormReader, BindsTheGridsEvents)
+{
+    auto form = Read("object S: TSampleForm\n  object G: TStringGrid\n    ColCount = 20\n    RowCount = 20\n"
+                     "    Options = [goEditing]\n    OnColumnMoved = GridMoved\n    OnRowMoved = GridMoved\n"
+                     "    OnTopLeftChanged = GridScrolled\n    OnSetEditText = GridEdited\n  end\nend");
+    auto* grid = dynamic_cast<TStringGrid*>(form->FindComponent("G"));
+    ASSERT_NE(grid, nullptr);
+    grid->MoveColumn(1, 3);
+    grid->MoveRow(4, 2);
+    grid->SetTopRow(5);
+    grid->ShowEditor();
+    grid->CommitEditor("typed");
+    EXPECT_EQ(form->gridEvents, (std::vector<std::string>{"moved 1>3", "moved 4>2", "scrolled", "edited typed"}));
+    EXPECT_THROW_MESSAGE(Read("object S: TSampleForm\n  object G: TStringGrid\n    OnColumnMoved = PanelClick\n  end\nend"),
+                         EReadError, "Line 3: Handler PanelClick does not fit this event");
 }
 
 TEST(FormWriter, WritesReferencesByNameAndReadsThemBack)
