@@ -21,6 +21,18 @@
 // dropped the first ones by the time they come back, so every scrolling step shows rows as new to
 // the grid as to the view.
 //
+// Rows of mixed heights. The grid's sizes per row are meant to cost what uniform ones do at any
+// row count, so some scenes give every scrollable row a height of its own: 9 to 39 pixels in a
+// pattern that repeats every 31 rows, set once per scene before its window shows. Any 31
+// consecutive rows then take exactly the 775 pixels below the fixed row, as 31 rows of the default
+// 24 do: a page is 31 rows wherever it starts, so the steps' places are checked as with uniform
+// heights, and each such scene starts at the row nearest the middle where the pattern starts, so
+// that all of them show the same heights. The grid has 10,000,000 such rows, ten times the view's
+// (or 100, below), and texts only near the rows its benchmarks show; its view peer has 1,000,000
+// rows of the same heights, one section each, a pixel taller for the grid line it holds. Setting
+// them in setup takes the view milliseconds with the header's signals and updates held back; each
+// resize would otherwise work out every section's position again and tell the view.
+//
 // One step is the input, delivered as the system would (a key press and release to the focus
 // widget, a wheel event to the viewport) or the call a program makes, then the event loop until
 // the viewport has been painted and a further pass paints nothing: the frame is in the backing
@@ -35,19 +47,38 @@
 // BM_ScrollPage: Page Down with the current cell on the last full row, where both move it a page
 // and scroll that page, 31 rows, bringing it to the last row again. Page Up in between would move
 // it to the first row instead, from where the next Page Down scrolls a single row.
+// BM_ScrollOneRow and BM_ScrollPage, GridMixed100 and GridMixed10M: the same steps on grids of 100
+// and 10,000,000 rows of mixed heights, the grid alone. A notch scrolls 10 to 40 pixels, 25 on
+// average, as a uniform one does. The grid of 100 rows starts at its first scrollable row, and its
+// cycles are as long as its rows allow: 68 notches, 2 pages. That would bring back texts its
+// device still knows, so before each cycle, untimed, its rows are given new labels, numbered as
+// those of the 10,000,000 rows are, as if it showed the next hundred of a longer list. Its scroll
+// bar's slider is long, where the others' is at its shortest, and moves at every step: painting it
+// is part of each frame, and at 100 rows the style makes it a large part.
 // BM_SetCellText: a program changes one visible cell's text, alternating between two: SetCells on
 // the grid, setData with the text on the view's model, which signals that one index.
 // BM_AssignDefinition: a program changes one visible cell's look, alternating between two: the
 // grid is given one of two cell definitions, the view's model one of the same two colourings and
 // fonts, signalling that one index's colour and font.
+// BM_SetRowHeight: with mixed heights, a program changes the height of the sixteenth row shown
+// from its own 24 pixels to 40 and back, alternating, which moves every row below it: SetRowHeights
+// on the grid, resizeSection of the vertical header's section on the view.
+// BM_JumpToRow: with mixed heights, a program scrolls to a far row, alternating between two a fifth
+// of the rows apart around the middle (near 4,000,000 and 6,000,000 of the grid's, 400,000 and
+// 600,000 of the view's, where the pattern starts): SetTopRow on the grid, scrollTo with
+// PositionAtTop on the view for an index in a column shown. The two screens come back every other
+// step, so the grid's device knows their texts, as it does for a user jumping back and forth.
 //
 // Reading the counters: x_table is the grid's mean wall time per step divided by the view's for the
 // same interaction, so below 1 means faster; it is taken from the view's last run in this process,
 // or, when a filter left that out, from a measurement made once, untimed, when the ratio first
 // needs it. x_set_text is BM_AssignDefinition's grid time divided by BM_SetCellText's, taken the
 // same way: giving a cell a look is meant to cost at most twice what changing its text does.
-// p50_us and p90_us are the median and the 90th percentile of the steps' times, p90_over_p50 how
-// far the slow steps reach beyond the typical one.
+// x_uniform is a grid's time with mixed heights divided by its time for the same interaction with
+// uniform ones, and x_100_rows the time at 10,000,000 mixed rows divided by that at 100, both
+// taken the same way: sizes per row are meant to cost neither more rows nor mixed heights
+// anything. p50_us and p90_us are the median and the 90th percentile of the steps' times,
+// p90_over_p50 how far the slow steps reach beyond the typical one.
 
 #include "FramePercentiles.h"
 #include "VxStringGrid.h"
@@ -57,6 +88,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -74,18 +106,22 @@
 #include <QRect>
 #include <QRectF>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSize>
 #include <QString>
 #include <QTableView>
 #include <QVariant>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -94,6 +130,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kColCount = 30;
 constexpr int kRowCount = 1'000'000;
+// The grids of mixed heights: ten times the view's rows, and so few that nothing can grow with
+// them.
+constexpr int kManyRows = 10'000'000;
+constexpr int kFewRows = 100;
 constexpr int kColWidth = 64;
 constexpr int kRowHeight = 24;
 constexpr int kLineWidth = 1;
@@ -109,23 +149,133 @@ constexpr int kPageRows = kShownRows - 1;
 constexpr int kPageCols = kShownCols - 1;
 
 // Grid coordinates throughout: the fixed row and column are 0, the view's model row and column are
-// one less.
-constexpr int kStartRow = kRowCount / 2;
-constexpr TGridCoord kMovingCell{5, kStartRow + 10};
-constexpr TGridCoord kPagingCell{5, kStartRow + kPageRows - 1};
-constexpr TGridCoord kChangedCell{3, kStartRow + 5};
+// one less. The cells the interactions use are given as a column and a row counted down from the
+// scene's starting row.
+constexpr TGridCoord kMovingCell{5, 10};
+constexpr TGridCoord kPagingCell{5, kPageRows - 1};
+constexpr TGridCoord kChangedCell{3, 5};
+constexpr int kResizedRow = 15;
+
+// Every 31 rows of mixed heights take what 31 of the default height do, so that a page is 31 rows
+// wherever it starts.
+constexpr int kHeightPeriod = kPageRows;
+constexpr int MixedHeight(int row)
+{
+    return 9 + (row - 1) % kHeightPeriod;
+}
+// The row where the pattern of mixed heights starts again, at or above the row.
+constexpr int PatternStart(int row)
+{
+    return 1 + (row - 1) / kHeightPeriod * kHeightPeriod;
+}
+static_assert(
+    [] {
+        int extent = 0;
+        for (int row = 1; row <= kHeightPeriod; ++row)
+            extent += MixedHeight(row) + kLineWidth;
+        return extent == kPageRows * kRowStep;
+    }(),
+    "a page of mixed heights would not fill the rows' part of the window as one of uniform heights");
+
+// The resized row's two heights, its own first.
+constexpr std::array<int, 2> kResizedHeights{kRowHeight, 40};
+static_assert(MixedHeight(1 + kResizedRow) == kResizedHeights[0], "the resized row's first height is not its own");
 
 constexpr int kStepsPerScrollCycle = 2048;
 constexpr int kStepsPerPageCycle = 64;
-// A row coming into view brings a new text for each position across it; the device keeps at most
-// twice TextCacheGenerationLimit texts.
-static_assert(kStepsPerScrollCycle * kShownCols > 2 * static_cast<int>(TQtCanvasDevice::TextCacheGenerationLimit) &&
-                  kStepsPerPageCycle * kPageRows * kShownCols > 2 * static_cast<int>(TQtCanvasDevice::TextCacheGenerationLimit),
+
+// The rows of a scene: how many, the fixed row included (the view's model has one less), and
+// whether they have mixed heights or the default.
+struct Shape {
+    int RowCount;
+    bool Mixed;
+    friend bool operator==(const Shape&, const Shape&) = default;
+};
+constexpr Shape kUniform{kRowCount, false};
+constexpr Shape kMixed{kManyRows, true};
+constexpr Shape kFewMixed{kFewRows, true};
+
+// The view's rows in a scene like the grid's: at most 1,000,000.
+constexpr Shape TableShape(Shape shape)
+{
+    return Shape{std::min(shape.RowCount, kRowCount), shape.Mixed};
+}
+
+constexpr int RowHeight(Shape shape, int row)
+{
+    return shape.Mixed && row > 0 ? MixedHeight(row) : kRowHeight;
+}
+
+// The last 31 rows fill a page, whatever their heights.
+constexpr int MaxTopRow(Shape shape)
+{
+    return shape.RowCount - kPageRows;
+}
+
+// The middle row, or where the pattern of heights starts just above it; the first scrollable row
+// where the rows below the middle would not hold a scrolling cycle.
+constexpr int StartingRow(Shape shape)
+{
+    const int middle = PatternStart(shape.RowCount / 2);
+    return MaxTopRow(shape) - middle >= kStepsPerScrollCycle ? middle : 1;
+}
+static_assert(StartingRow(kUniform) == kRowCount / 2, "the uniform scenes no longer start at the middle row");
+
+// Steps down from the starting row before going back to it: a fixed number, or as many as the rows
+// allow.
+constexpr int ScrollCycle(Shape shape)
+{
+    return std::min(kStepsPerScrollCycle, MaxTopRow(shape) - StartingRow(shape));
+}
+constexpr int PageCycle(Shape shape)
+{
+    return std::min(kStepsPerPageCycle, (MaxTopRow(shape) - StartingRow(shape)) / kPageRows);
+}
+
+// Whether a cycle brings so many new texts that the grid's canvas device has dropped the first by
+// the time they come back: a row coming into view brings a new text for each position across it,
+// and the device keeps at most twice TextCacheGenerationLimit texts.
+constexpr bool CycleOutgrowsTextCache(Shape shape)
+{
+    constexpr int kept = 2 * static_cast<int>(TQtCanvasDevice::TextCacheGenerationLimit);
+    return ScrollCycle(shape) * kShownCols > kept && PageCycle(shape) * kPageRows * kShownCols > kept;
+}
+static_assert(CycleOutgrowsTextCache(kUniform) && CycleOutgrowsTextCache(kMixed),
               "a scrolling cycle would come back to texts the grid's device still knows");
-// The rows that have texts in the grid: up to the last row the longer cycle shows, and a screen more.
-constexpr int kTextRowEnd = kStartRow + kStepsPerScrollCycle + 2 * kShownRows;
-static_assert(kStepsPerPageCycle * kPageRows + kShownRows < kTextRowEnd - kStartRow && kTextRowEnd <= kRowCount,
-              "paging would show rows without texts in the grid");
+static_assert(ScrollCycle(kFewMixed) > 0 && PageCycle(kFewMixed) > 0, "the few rows leave no room to scroll");
+
+// The two far rows a jump goes between, a fifth of the rows apart around the middle, where the
+// pattern of heights starts.
+constexpr std::array<int, 2> JumpRows(Shape shape)
+{
+    return {PatternStart(static_cast<int>(std::int64_t{shape.RowCount} * 2 / 5)),
+            PatternStart(static_cast<int>(std::int64_t{shape.RowCount} * 3 / 5))};
+}
+
+// Rows from Begin up to End.
+struct RowRange {
+    int Begin;
+    int End;
+};
+
+// The rows the grid has texts for: those the benchmarks can bring into view, from the starting row
+// as far as the longer cycle reaches with a screen more, and a screen more than shows from each
+// jump row.
+constexpr std::array<RowRange, 3> TextRows(Shape shape)
+{
+    const auto from = [shape](int row, int rows) { return RowRange{row, std::min(row + rows, shape.RowCount)}; };
+    const std::array<int, 2> jumps = JumpRows(shape);
+    return {from(StartingRow(shape), ScrollCycle(shape) + 2 * kShownRows), from(jumps[0], 2 * kShownRows),
+            from(jumps[1], 2 * kShownRows)};
+}
+static_assert(
+    [] {
+        for (const Shape shape : {kUniform, kMixed, kFewMixed})
+            if (PageCycle(shape) * kPageRows + kShownRows > TextRows(shape)[0].End - StartingRow(shape))
+                return false;
+        return true;
+    }(),
+    "paging would show rows without texts in the grid");
 
 // Steps before timing, after the checked one: the first frames of a new window resolve fonts and
 // rasterise glyphs, which no step should pay for.
@@ -188,10 +338,17 @@ private:
 // One widget in its window, at the interactions' starting place, and what the steps need of it.
 class Scene {
 public:
+    explicit Scene(Shape shape) : shape_(shape), startRow_(StartingRow(shape)) {}
     virtual ~Scene() = default;
 
     QAbstractScrollArea& Widget() const { return *widget_; }
     int Paints() const { return paints_.Count(); }
+    Shape Rows() const { return shape_; }
+    int StartRow() const { return startRow_; }
+    // A cell given as a column and a row counted from the starting row.
+    TGridCoord Below(TGridCoord cell) const { return TGridCoord{cell.X, startRow_ + cell.Y}; }
+    // The text a cell has of its own.
+    std::string Text(TGridCoord cell) const { return CellText(cell.X, cell.Y + labelOffset_); }
 
     // Runs the event loop until the viewport has been painted, so that painting a widget puts off
     // to the loop, or to a timer, is part of the frame, then settles; gives up at the deadline when
@@ -235,7 +392,10 @@ public:
     // The first scrollable row shown.
     virtual int TopRow() const = 0;
     virtual TGridCoord Current() const = 0;
+    // Where a scrolling cycle starts again, as a scroll bar would set it.
     virtual void ScrollTo(int topRow) = 0;
+    // A jump to a far row, as a program makes it.
+    virtual void JumpTo(int topRow) = 0;
     virtual void MakeCurrent(TGridCoord cell) = 0;
     // The changed cell's text: its own for 0, kChangedText for 1.
     virtual void SetChangedCellText(int variant) = 0;
@@ -243,6 +403,11 @@ public:
     // The changed cell's look, an index into kLooks; -1 for none.
     virtual void SetChangedCellLook(int look) = 0;
     virtual int ChangedCellLook() const = 0;
+    // The resized row's height, without the grid line after it.
+    virtual void SetResizedRowHeight(int height) = 0;
+    virtual int ResizedRowHeight() const = 0;
+    // Between two scrolling cycles, untimed.
+    virtual void NextCycle() {}
 
 protected:
     // Counts the viewport's paints from now on.
@@ -252,14 +417,19 @@ protected:
         widget.viewport()->installEventFilter(&paints_);
     }
 
+    // Added to the row in every text a cell has of its own.
+    int labelOffset_ = 0;
+
 private:
+    Shape shape_;
+    int startRow_;
     PaintCounter paints_;
     QAbstractScrollArea* widget_ = nullptr;
 };
 
 class GridScene final : public Scene {
 public:
-    GridScene()
+    explicit GridScene(Shape shape) : Scene(shape)
     {
         for (std::size_t look = 0; look < kLooks.size(); ++look) {
             auto definition = std::make_unique<TVXGridCellDefinition>();
@@ -269,17 +439,22 @@ public:
                 definition->DefaultText->SetStyle(TFontStyles{fsBold});
             definitions_[look] = std::move(definition);
         }
-        texts_ = {AnsiString(CellText(kChangedCell.X, kChangedCell.Y)), AnsiString(kChangedText)};
+        // Rows that would come back to texts the device still knows get new labels each cycle,
+        // numbered as the many rows' are, so the texts are as long.
+        if (!CycleOutgrowsTextCache(shape))
+            labelOffset_ = StartingRow(kMixed) - StartingRow(shape);
 
         grid_ = std::make_unique<VEvEvozevUduv>(nullptr);
         VEvEvozevUduv& grid = *grid_;
         grid.SetColCount(kColCount);
-        grid.SetRowCount(kRowCount);
+        grid.SetRowCount(shape.RowCount);
+        // Before the grid has a window, which every new height would ask to paint again.
+        if (shape.Mixed)
+            for (int row = 1; row < shape.RowCount; ++row)
+                grid.SetRowHeights(row, MixedHeight(row));
         for (int col = 1; col < kColCount; ++col)
             grid.SetCells(col, 0, AnsiString(CellText(col, 0)));
-        for (int row = kStartRow; row < kTextRowEnd; ++row)
-            for (int col = 0; col < kColCount; ++col)
-                grid.SetCells(col, row, AnsiString(CellText(col, row)));
+        Label();
 
         grid.SetBounds(0, 0, kCellsWidth, kCellsHeight);
         grid.Show();
@@ -292,23 +467,28 @@ public:
         grid.SetBounds(0, 0, 2 * kCellsWidth - cells.width(), 2 * kCellsHeight - cells.height());
         QApplication::setActiveWindow(widget_);
         grid.SetFocus();
-        grid.SetTopRow(kStartRow);
+        grid.SetTopRow(StartRow());
         Settle();
     }
 
     bool LaidOutAsPlanned() const override
     {
         const VEvEvozevUduv& grid = *grid_;
-        const TRect last = grid.CellRect(grid.LeftCol() + kPageCols - 1, grid.TopRow() + kPageRows - 1);
+        const int top = grid.TopRow();
+        const int lastRow = top + kPageRows - 1;
+        const int lastHeight = grid.RowHeights(lastRow);
+        const TRect last = grid.CellRect(grid.LeftCol() + kPageCols - 1, lastRow);
         return widget_->viewport()->size() == QSize(kCellsWidth, kCellsHeight) &&
                grid.VisibleColCount() == kPageCols && grid.VisibleRowCount() == kPageRows &&
-               last == TRect{kCellsWidth - kColStep, kCellsHeight - kRowStep, kCellsWidth - kLineWidth,
+               grid.RowHeights(top) == RowHeight(Rows(), top) && lastHeight == RowHeight(Rows(), lastRow) &&
+               last == TRect{kCellsWidth - kColStep, kCellsHeight - kLineWidth - lastHeight, kCellsWidth - kLineWidth,
                              kCellsHeight - kLineWidth};
     }
 
     int TopRow() const override { return grid_->TopRow(); }
     TGridCoord Current() const override { return TGridCoord{grid_->Col(), grid_->Row()}; }
     void ScrollTo(int topRow) override { grid_->SetTopRow(topRow); }
+    void JumpTo(int topRow) override { grid_->SetTopRow(topRow); }
 
     void MakeCurrent(TGridCoord cell) override
     {
@@ -319,44 +499,70 @@ public:
 
     void SetChangedCellText(int variant) override
     {
-        grid_->SetCells(kChangedCell.X, kChangedCell.Y, texts_[static_cast<std::size_t>(variant)]);
+        const TGridCoord cell = Below(kChangedCell);
+        grid_->SetCells(cell.X, cell.Y, texts_[static_cast<std::size_t>(variant)]);
     }
 
     std::string ChangedCellText() const override
     {
-        const AnsiString text = grid_->Cells(kChangedCell.X, kChangedCell.Y);
+        const TGridCoord cell = Below(kChangedCell);
+        const AnsiString text = grid_->Cells(cell.X, cell.Y);
         return std::string(text.c_str(), static_cast<std::size_t>(text.Length()));
     }
 
     void SetChangedCellLook(int look) override
     {
-        grid_->AssignCellDefinition(kChangedCell.X, kChangedCell.Y, definitions_[static_cast<std::size_t>(look)].get());
+        const TGridCoord cell = Below(kChangedCell);
+        grid_->AssignCellDefinition(cell.X, cell.Y, definitions_[static_cast<std::size_t>(look)].get());
     }
 
     int ChangedCellLook() const override
     {
-        const TVXGridCellDefinition* definition = grid_->GetCellDefinition(kChangedCell.X, kChangedCell.Y);
+        const TGridCoord cell = Below(kChangedCell);
+        const TVXGridCellDefinition* definition = grid_->GetCellDefinition(cell.X, cell.Y);
         for (std::size_t look = 0; look < definitions_.size(); ++look)
             if (definition == definitions_[look].get())
                 return static_cast<int>(look);
         return -1;
     }
 
+    void SetResizedRowHeight(int height) override { grid_->SetRowHeights(StartRow() + kResizedRow, height); }
+    int ResizedRowHeight() const override { return grid_->RowHeights(StartRow() + kResizedRow); }
+
+    void NextCycle() override
+    {
+        if (CycleOutgrowsTextCache(Rows()))
+            return;
+        labelOffset_ += Rows().RowCount;
+        Label();
+    }
+
 private:
+    // Gives the rows that can come into view the texts they have of their own.
+    void Label()
+    {
+        VEvEvozevUduv& grid = *grid_;
+        for (const RowRange rows : TextRows(Rows()))
+            for (int row = rows.Begin; row < rows.End; ++row)
+                for (int col = 0; col < kColCount; ++col)
+                    grid.SetCells(col, row, AnsiString(Text(TGridCoord{col, row})));
+        texts_ = {AnsiString(Text(Below(kChangedCell))), AnsiString(kChangedText)};
+    }
+
     // Declared first, so they outlive the grid that borrows them.
     std::array<std::unique_ptr<TVXGridCellDefinition>, kLooks.size()> definitions_;
     std::array<AnsiString, 2> texts_;
     std::unique_ptr<VEvEvozevUduv> grid_;
     TGridWidget* widget_ = nullptr;
 };
-
 // The cells' texts made from row and column when asked; the few a benchmark changes, texts and
 // looks, in maps looked at only while they hold anything.
 class CellModel final : public QAbstractTableModel {
 public:
     static constexpr int kLookRole = Qt::UserRole;
 
-    CellModel()
+    // Rows as the grid counts them, the fixed row included.
+    explicit CellModel(int rows) : rows_(rows)
     {
         for (int col = 1; col < kColCount; ++col)
             labels_.push_back(QString::fromStdString(ColumnLabel(col)));
@@ -368,7 +574,7 @@ public:
         }
     }
 
-    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : kRowCount - 1; }
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_ - 1; }
     int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : kColCount - 1; }
 
     QVariant data(const QModelIndex& index, int role) const override
@@ -443,17 +649,19 @@ private:
         return changedLooks_.value(Key(index), -1);
     }
 
+    int rows_;
     QList<QString> labels_;
     std::vector<Roles> looks_;
     QHash<quint64, QString> changedTexts_;
     QHash<quint64, int> changedLooks_;
 };
 
+
 class TableScene final : public Scene {
 public:
-    TableScene()
+    explicit TableScene(Shape shape) : Scene(shape), model_(shape.RowCount)
     {
-        texts_ = {QString::fromStdString(CellText(kChangedCell.X, kChangedCell.Y)), QString(kChangedText)};
+        texts_ = {QString::fromStdString(Text(Below(kChangedCell))), QString(kChangedText)};
         view_.setModel(&model_);
         for (QHeaderView* header : {view_.horizontalHeader(), view_.verticalHeader()}) {
             header->setMinimumSectionSize(1);
@@ -465,6 +673,16 @@ public:
         view_.verticalHeader()->setDefaultSectionSize(kRowStep);
         view_.horizontalHeader()->setFixedHeight(kRowStep);
         view_.verticalHeader()->setFixedWidth(kColStep);
+        if (shape.Mixed) {
+            // Each resize would otherwise work out every section's position again and tell the
+            // view.
+            QHeaderView& rows = *view_.verticalHeader();
+            const QSignalBlocker quiet(&rows);
+            rows.setUpdatesEnabled(false);
+            for (int row = 1; row < shape.RowCount; ++row)
+                rows.resizeSection(row - 1, MixedHeight(row) + kLineWidth);
+            rows.setUpdatesEnabled(true);
+        }
         view_.setWordWrap(false);
         view_.setTextElideMode(Qt::ElideNone);
         view_.setFont(GridCellFont());
@@ -479,18 +697,21 @@ public:
         QApplication::processEvents();
         QApplication::setActiveWindow(&view_);
         view_.setFocus();
-        ScrollTo(kStartRow);
+        ScrollTo(StartRow());
         Settle();
     }
 
     bool LaidOutAsPlanned() const override
     {
         const int top = view_.rowAt(0);
+        const int last = top + kPageRows - 1;
         const int left = view_.columnAt(0);
         return CellArea() == QSize(kCellsWidth, kCellsHeight) && view_.verticalHeader()->width() == kColStep &&
-               view_.horizontalHeader()->height() == kRowStep && view_.rowHeight(top) == kRowStep &&
+               view_.horizontalHeader()->height() == kRowStep &&
+               view_.rowHeight(top) == RowHeight(Rows(), top + 1) + kLineWidth &&
+               view_.rowHeight(last) == RowHeight(Rows(), last + 1) + kLineWidth &&
                view_.columnWidth(left) == kColStep &&
-               view_.rowViewportPosition(top + kPageRows - 1) == kCellsHeight - 2 * kRowStep &&
+               view_.rowViewportPosition(last) + view_.rowHeight(last) == kCellsHeight - kRowStep &&
                view_.columnViewportPosition(left + kPageCols - 1) == kCellsWidth - 2 * kColStep;
     }
 
@@ -503,20 +724,37 @@ public:
     }
 
     void ScrollTo(int topRow) override { view_.verticalScrollBar()->setValue(topRow - 1); }
+
+    void JumpTo(int topRow) override
+    {
+        view_.scrollTo(ModelIndex(TGridCoord{kMovingCell.X, topRow}), QAbstractItemView::PositionAtTop);
+    }
+
     void MakeCurrent(TGridCoord cell) override { view_.setCurrentIndex(ModelIndex(cell)); }
 
     void SetChangedCellText(int variant) override
     {
-        model_.setData(ModelIndex(kChangedCell), texts_[static_cast<std::size_t>(variant)], Qt::EditRole);
+        model_.setData(ModelIndex(Below(kChangedCell)), texts_[static_cast<std::size_t>(variant)], Qt::EditRole);
     }
 
     std::string ChangedCellText() const override
     {
-        return ModelIndex(kChangedCell).data(Qt::DisplayRole).toString().toStdString();
+        return ModelIndex(Below(kChangedCell)).data(Qt::DisplayRole).toString().toStdString();
     }
 
-    void SetChangedCellLook(int look) override { model_.setData(ModelIndex(kChangedCell), look, CellModel::kLookRole); }
-    int ChangedCellLook() const override { return ModelIndex(kChangedCell).data(CellModel::kLookRole).toInt(); }
+    void SetChangedCellLook(int look) override
+    {
+        model_.setData(ModelIndex(Below(kChangedCell)), look, CellModel::kLookRole);
+    }
+
+    int ChangedCellLook() const override { return ModelIndex(Below(kChangedCell)).data(CellModel::kLookRole).toInt(); }
+
+    void SetResizedRowHeight(int height) override
+    {
+        view_.verticalHeader()->resizeSection(StartRow() + kResizedRow - 1, height + kLineWidth);
+    }
+
+    int ResizedRowHeight() const override { return view_.rowHeight(StartRow() + kResizedRow - 1) - kLineWidth; }
 
 private:
     QModelIndex ModelIndex(TGridCoord cell) const { return model_.index(cell.Y - 1, cell.X - 1); }
@@ -534,14 +772,21 @@ private:
 };
 
 enum class Peer { Grid, Table };
-enum class Interaction { MoveCurrentCell, ScrollOneRow, ScrollPage, SetCellText, AssignDefinition };
-constexpr std::size_t kInteractions = 5;
+enum class Interaction {
+    MoveCurrentCell,
+    ScrollOneRow,
+    ScrollPage,
+    SetCellText,
+    AssignDefinition,
+    SetRowHeight,
+    JumpToRow
+};
 
-std::unique_ptr<Scene> NewScene(Peer peer)
+std::unique_ptr<Scene> NewScene(Peer peer, Shape shape)
 {
     if (peer == Peer::Grid)
-        return std::make_unique<GridScene>();
-    return std::make_unique<TableScene>();
+        return std::make_unique<GridScene>(shape);
+    return std::make_unique<TableScene>(shape);
 }
 
 void PressKey(Qt::Key key)
@@ -590,7 +835,7 @@ public:
         if (QApplication::focusWidget() != &scene_.Widget())
             return "the widget does not have the keyboard focus";
         const TGridCoord start = StartCell();
-        if (scene_.TopRow() != kStartRow || scene_.Current() != start)
+        if (scene_.TopRow() != scene_.StartRow() || scene_.Current() != start)
             return "the widget is not at the starting row and cell";
         const QImage before = scene_.ViewportPicture();
         if (before.isNull())
@@ -605,6 +850,9 @@ public:
         if (std::string wrong = CheckPlace(); !wrong.empty())
             return wrong;
         for (int warmUp = 0; warmUp < kWarmUpSteps; ++warmUp) {
+            // Cycles of a few rows end within the warm-up.
+            if (ReturnDue())
+                Return();
             Input();
             scene_.Frame();
         }
@@ -614,12 +862,15 @@ public:
     // Scrolling goes back to the start after a cycle; not a step, so not to be timed.
     bool ReturnDue() const
     {
-        const int cycle = interaction_ == Interaction::ScrollOneRow ? kStepsPerScrollCycle
-                          : interaction_ == Interaction::ScrollPage ? kStepsPerPageCycle
-                                                                    : 0;
+        const int cycle = Cycle();
         return cycle > 0 && step_ % cycle == 0;
     }
-    void Return() { Arrange(); }
+
+    void Return()
+    {
+        scene_.NextCycle();
+        Arrange();
+    }
 
     void Reserve(std::size_t steps) { stepSeconds_.reserve(steps); }
 
@@ -647,42 +898,62 @@ public:
     std::string CheckPlace() const
     {
         const TGridCoord start = StartCell();
+        const int startRow = scene_.StartRow();
         const bool odd = step_ % 2 == 1;
-        const auto stepsIntoCycle = [this](int cycle) { return static_cast<int>((step_ - 1) % cycle) + 1; };
+        const int stepsIntoCycle = Cycle() > 0 ? static_cast<int>((step_ - 1) % Cycle()) + 1 : 0;
         switch (interaction_) {
         case Interaction::MoveCurrentCell:
-            if (scene_.Current() != TGridCoord{start.X + (odd ? 1 : 0), start.Y} || scene_.TopRow() != kStartRow)
+            if (scene_.Current() != TGridCoord{start.X + (odd ? 1 : 0), start.Y} || scene_.TopRow() != startRow)
                 return "Right and Left did not move the current cell a column each without scrolling";
             break;
         case Interaction::ScrollOneRow:
-            if (scene_.TopRow() != kStartRow + stepsIntoCycle(kStepsPerScrollCycle))
+            if (scene_.TopRow() != startRow + stepsIntoCycle)
                 return "a wheel notch did not scroll one row";
             break;
         case Interaction::ScrollPage: {
-            const int rows = stepsIntoCycle(kStepsPerPageCycle) * kPageRows;
-            if (scene_.TopRow() != kStartRow + rows || scene_.Current() != TGridCoord{start.X, start.Y + rows})
+            const int rows = stepsIntoCycle * kPageRows;
+            if (scene_.TopRow() != startRow + rows || scene_.Current() != TGridCoord{start.X, start.Y + rows})
                 return "Page Down did not move the current cell and scroll by a page of 31 rows";
             break;
         }
         case Interaction::SetCellText:
-            if (scene_.ChangedCellText() != (odd ? std::string(kChangedText) : CellText(kChangedCell.X, kChangedCell.Y)))
+            if (scene_.ChangedCellText() != (odd ? std::string(kChangedText) : scene_.Text(scene_.Below(kChangedCell))))
                 return "the cell does not hold the text last given";
             break;
         case Interaction::AssignDefinition:
             if (scene_.ChangedCellLook() != (odd ? 0 : 1))
                 return "the cell does not have the look last given";
             break;
+        case Interaction::SetRowHeight:
+            if (scene_.ResizedRowHeight() != kResizedHeights[odd ? 1 : 0])
+                return "the row does not have the height last given";
+            break;
+        case Interaction::JumpToRow:
+            if (scene_.TopRow() != JumpRows(scene_.Rows())[odd ? 0 : 1])
+                return "the jump did not bring the row it went to to the top";
+            break;
         }
         return {};
     }
 
 private:
-    TGridCoord StartCell() const { return interaction_ == Interaction::ScrollPage ? kPagingCell : kMovingCell; }
+    TGridCoord StartCell() const
+    {
+        return scene_.Below(interaction_ == Interaction::ScrollPage ? kPagingCell : kMovingCell);
+    }
+
+    // The steps of a scrolling cycle, 0 for an interaction that does not scroll down.
+    int Cycle() const
+    {
+        return interaction_ == Interaction::ScrollOneRow ? ScrollCycle(scene_.Rows())
+               : interaction_ == Interaction::ScrollPage ? PageCycle(scene_.Rows())
+                                                         : 0;
+    }
 
     void Arrange()
     {
         scene_.MakeCurrent(StartCell());
-        scene_.ScrollTo(kStartRow);
+        scene_.ScrollTo(scene_.StartRow());
         scene_.Settle();
     }
 
@@ -706,6 +977,12 @@ private:
         case Interaction::AssignDefinition:
             scene_.SetChangedCellLook(even ? 0 : 1);
             break;
+        case Interaction::SetRowHeight:
+            scene_.SetResizedRowHeight(kResizedHeights[even ? 1 : 0]);
+            break;
+        case Interaction::JumpToRow:
+            scene_.JumpTo(JumpRows(scene_.Rows())[even ? 0 : 1]);
+            break;
         }
     }
 
@@ -718,25 +995,32 @@ private:
     int unpainted_ = 0;
 };
 
-// Seconds per step of each peer and interaction from its latest run in this process; 0 where none
-// ran yet, kFailed where one could not run.
-constexpr double kFailed = -1;
-std::array<std::array<double, kInteractions>, 2> secondsPerStep{};
+// What a benchmark plays: the interaction, on which peer, over which rows.
+struct Run {
+    Peer peer;
+    Interaction interaction;
+    Shape rows;
+};
 
-double& SecondsPerStep(Peer peer, Interaction interaction)
+// Seconds per step of each run from its latest benchmark in this process; none where none ran
+// yet, kFailed where one could not run.
+constexpr double kFailed = -1;
+std::map<std::tuple<Peer, Interaction, int, bool>, double> secondsPerStep;
+
+double& SecondsPerStep(const Run& run)
 {
-    return secondsPerStep[static_cast<std::size_t>(peer)][static_cast<std::size_t>(interaction)];
+    return secondsPerStep[{run.peer, run.interaction, run.rows.RowCount, run.rows.Mixed}];
 }
 
 // For a ratio whose reference did not run as a benchmark: measured once, untimed.
-double ReferenceSecondsPerStep(Peer peer, Interaction interaction)
+double ReferenceSecondsPerStep(const Run& run)
 {
-    double& seconds = SecondsPerStep(peer, interaction);
+    double& seconds = SecondsPerStep(run);
     if (seconds != 0)
         return seconds;
     seconds = kFailed;
-    const std::unique_ptr<Scene> scene = NewScene(peer);
-    Player player(*scene, interaction);
+    const std::unique_ptr<Scene> scene = NewScene(run.peer, run.rows);
+    Player player(*scene, run.interaction);
     if (!scene->LaidOutAsPlanned() || !player.Start().empty())
         return seconds;
     do {
@@ -749,23 +1033,29 @@ double ReferenceSecondsPerStep(Peer peer, Interaction interaction)
     return seconds;
 }
 
-void Play(benchmark::State& state, Interaction interaction, Peer peer)
+// A counter: the benchmark's time per step divided by the reference's.
+struct Ratio {
+    const char* Counter;
+    Run Reference;
+};
+
+void Play(benchmark::State& state, const Run& run, const std::vector<Ratio>& ratios)
 {
     // The references come first, measured now if they must be, before this benchmark's window
     // exists to compete for the focus.
-    const double tableSeconds = peer == Peer::Grid ? ReferenceSecondsPerStep(Peer::Table, interaction) : 0;
-    const double setTextSeconds = peer == Peer::Grid && interaction == Interaction::AssignDefinition
-                                      ? ReferenceSecondsPerStep(Peer::Grid, Interaction::SetCellText)
-                                      : 0;
+    std::vector<double> references;
+    for (const Ratio& ratio : ratios)
+        references.push_back(ReferenceSecondsPerStep(ratio.Reference));
 
-    double& seconds = SecondsPerStep(peer, interaction);
+    double& seconds = SecondsPerStep(run);
     seconds = kFailed;
-    const std::unique_ptr<Scene> scene = NewScene(peer);
+    const std::unique_ptr<Scene> scene = NewScene(run.peer, run.rows);
     if (!scene->LaidOutAsPlanned()) {
-        state.SkipWithError("the widget does not show 20 x 32 positions of 65 x 25 pixels in 1300 x 800");
+        state.SkipWithError(
+            "the widget does not show 20 x 32 positions, 65 pixels wide and as tall as planned, in 1300 x 800");
         return;
     }
-    Player player(*scene, interaction);
+    Player player(*scene, run.interaction);
     if (const std::string wrong = player.Start(); !wrong.empty()) {
         state.SkipWithError(wrong.c_str());
         return;
@@ -791,46 +1081,93 @@ void Play(benchmark::State& state, Interaction interaction, Peer peer)
         return;
     seconds = player.SecondsPerStep();
     ReportFramePercentiles(state, player.StepSeconds());
-    if (tableSeconds > 0)
-        state.counters["x_table"] = seconds / tableSeconds;
-    if (setTextSeconds > 0)
-        state.counters["x_set_text"] = seconds / setTextSeconds;
+    for (std::size_t index = 0; index < ratios.size(); ++index)
+        if (references[index] > 0)
+            state.counters[ratios[index].Counter] = seconds / references[index];
 }
 
-// Each view's benchmark is registered before the grid's, so the grid's ratio comes from this run.
+// The grid's time over the view's, at the view's rows.
+std::vector<Ratio> VersusTable(const Run& run)
+{
+    if (run.peer != Peer::Grid)
+        return {};
+    return {{"x_table", Run{Peer::Table, run.interaction, TableShape(run.rows)}}};
+}
+
+// Scrolling with mixed heights, the grid alone: its time over the uniform grid's, and the many
+// rows' over the few.
+std::vector<Ratio> VersusUniform(const Run& run)
+{
+    std::vector<Ratio> ratios{{"x_uniform", Run{Peer::Grid, run.interaction, kUniform}}};
+    if (run.rows != kFewMixed)
+        ratios.push_back({"x_100_rows", Run{Peer::Grid, run.interaction, kFewMixed}});
+    return ratios;
+}
+
+// Each view's benchmark is registered before the grid's, and the uniform grid's and the few rows'
+// before the many rows', so each ratio comes from this run.
 void BM_MoveCurrentCell(benchmark::State& state, Peer peer)
 {
-    Play(state, Interaction::MoveCurrentCell, peer);
+    const Run run{peer, Interaction::MoveCurrentCell, kUniform};
+    Play(state, run, VersusTable(run));
 }
 BENCHMARK_CAPTURE(BM_MoveCurrentCell, QTableView, Peer::Table)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_MoveCurrentCell, Grid, Peer::Grid)->Unit(benchmark::kMicrosecond);
 
-void BM_ScrollOneRow(benchmark::State& state, Peer peer)
+void BM_ScrollOneRow(benchmark::State& state, Peer peer, Shape rows)
 {
-    Play(state, Interaction::ScrollOneRow, peer);
+    const Run run{peer, Interaction::ScrollOneRow, rows};
+    Play(state, run, rows.Mixed ? VersusUniform(run) : VersusTable(run));
 }
-BENCHMARK_CAPTURE(BM_ScrollOneRow, QTableView, Peer::Table)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ScrollOneRow, Grid, Peer::Grid)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ScrollOneRow, QTableView, Peer::Table, kUniform)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ScrollOneRow, Grid, Peer::Grid, kUniform)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ScrollOneRow, GridMixed100, Peer::Grid, kFewMixed)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ScrollOneRow, GridMixed10M, Peer::Grid, kMixed)->Unit(benchmark::kMicrosecond);
 
-void BM_ScrollPage(benchmark::State& state, Peer peer)
+void BM_ScrollPage(benchmark::State& state, Peer peer, Shape rows)
 {
-    Play(state, Interaction::ScrollPage, peer);
+    const Run run{peer, Interaction::ScrollPage, rows};
+    Play(state, run, rows.Mixed ? VersusUniform(run) : VersusTable(run));
 }
-BENCHMARK_CAPTURE(BM_ScrollPage, QTableView, Peer::Table)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ScrollPage, Grid, Peer::Grid)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ScrollPage, QTableView, Peer::Table, kUniform)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ScrollPage, Grid, Peer::Grid, kUniform)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ScrollPage, GridMixed100, Peer::Grid, kFewMixed)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ScrollPage, GridMixed10M, Peer::Grid, kMixed)->Unit(benchmark::kMicrosecond);
 
 void BM_SetCellText(benchmark::State& state, Peer peer)
 {
-    Play(state, Interaction::SetCellText, peer);
+    const Run run{peer, Interaction::SetCellText, kUniform};
+    Play(state, run, VersusTable(run));
 }
 BENCHMARK_CAPTURE(BM_SetCellText, QTableView, Peer::Table)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SetCellText, Grid, Peer::Grid)->Unit(benchmark::kMicrosecond);
 
 void BM_AssignDefinition(benchmark::State& state, Peer peer)
 {
-    Play(state, Interaction::AssignDefinition, peer);
+    const Run run{peer, Interaction::AssignDefinition, kUniform};
+    std::vector<Ratio> ratios = VersusTable(run);
+    if (peer == Peer::Grid)
+        ratios.push_back({"x_set_text", Run{Peer::Grid, Interaction::SetCellText, kUniform}});
+    Play(state, run, ratios);
 }
 BENCHMARK_CAPTURE(BM_AssignDefinition, QTableView, Peer::Table)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AssignDefinition, Grid, Peer::Grid)->Unit(benchmark::kMicrosecond);
+
+// The grid at its many rows of mixed heights, the view at its 1,000,000 of the same.
+void BM_SetRowHeight(benchmark::State& state, Peer peer)
+{
+    const Run run{peer, Interaction::SetRowHeight, peer == Peer::Grid ? kMixed : TableShape(kMixed)};
+    Play(state, run, VersusTable(run));
+}
+BENCHMARK_CAPTURE(BM_SetRowHeight, QTableView, Peer::Table)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SetRowHeight, Grid, Peer::Grid)->Unit(benchmark::kMicrosecond);
+
+void BM_JumpToRow(benchmark::State& state, Peer peer)
+{
+    const Run run{peer, Interaction::JumpToRow, peer == Peer::Grid ? kMixed : TableShape(kMixed)};
+    Play(state, run, VersusTable(run));
+}
+BENCHMARK_CAPTURE(BM_JumpToRow, QTableView, Peer::Table)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_JumpToRow, Grid, Peer::Grid)->Unit(benchmark::kMicrosecond);
 
 }
