@@ -1206,7 +1206,15 @@ void TCustomGrid::MoveLine(bool columns, int from, int to)
     follow(columns ? anchor_.X : anchor_.Y);
     const int low = std::min(from, to);
     const int high = std::max(from, to);
-    InvalidateGridRect(columns ? TGridRect{low, 0, high, rowCount_ - 1} : TGridRect{0, low, colCount_ - 1, high});
+    // The moved range keeps its extent, so only its own cells change; unless part of it is scrolled
+    // out, when what shows from the scroll position on is other cells of other sizes.
+    const Axis axis = columns ? HorizontalAxis(*this, colWidths_) : VerticalAxis(*this, rowHeights_);
+    if (low < axis.first) {
+        const int boundary = static_cast<int>(std::min(axis.FixedBoundary(), axis.client));
+        InvalidatePixels(columns ? TRect{boundary, 0, ClientWidth(), ClientHeight()} : TRect{0, boundary, ClientWidth(), ClientHeight()});
+    } else {
+        InvalidateGridRect(columns ? TGridRect{low, 0, high, rowCount_ - 1} : TGridRect{0, low, colCount_ - 1, high});
+    }
     NotifyWindow();
     if (columns)
         ColumnMoved(from, to);

@@ -238,7 +238,7 @@ TEST(GridRepaint, AnySequenceOfChangesShowsWhatAFullRepaintWould)
         {"text", [&] { grid.SetCells(pick(0, kColumns - 1), pick(0, kRows - 1), AnsiString(std::to_string(pick(0, 99999)))); }},
         {"definition", [&] {
              const int col = pick(1, kColumns - 1);
-             const int row = pick(1, kRows - 1);
+             const int row = pick(1, grid.RowCount() - 1);
              const TGridRect selection = grid.Selection();
              if (col >= selection.Left && col <= selection.Right && row >= selection.Top && row <= selection.Bottom)
                  return;
@@ -258,7 +258,27 @@ TEST(GridRepaint, AnySequenceOfChangesShowsWhatAFullRepaintWould)
         // Mostly in and near the view, hidden ones included.
         {"column width", [&] { grid.SetColWidths(pick(0, 8), std::vector{0, 20, 64, 110}[pick(0, 3)]); }},
         {"row height", [&] { grid.SetRowHeights(pick(0, 20), std::vector{0, 10, 24, 50}[pick(0, 3)]); }},
+        {"move column", [&] { grid.MoveColumn(pick(grid.FixedCols(), kColumns - 1), pick(grid.FixedCols(), kColumns - 1)); }},
+        {"move row", [&] { grid.MoveRow(pick(grid.FixedRows(), grid.RowCount() - 1), pick(grid.FixedRows(), grid.RowCount() - 1)); }},
+        {"fit column", [&] { grid.AutoSizeColumn(pick(0, kColumns - 1)); }},
+        // The pointer in the headings: a drag from near a line sizes, one from a heading moves.
+        {"drag in the headings", [&] {
+             QWidget* viewport = window.widget->viewport();
+             const QPoint from(pick(0, 380), pick(0, 20));
+             const QPoint to(pick(0, 380), from.y());
+             QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+             QMouseEvent move(QEvent::MouseMove, QPointF(to), viewport->mapToGlobal(QPointF(to)), Qt::NoButton,
+                              Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(viewport, &move);
+             QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+         }},
+        {"focus drawn selected", [&] {
+             const TGridOptions options = grid.Options();
+             grid.SetOptions(options.Contains(goDrawFocusSelected) ? options - TGridOptions{goDrawFocusSelected}
+                                                                   : TGridOptions(options) << goDrawFocusSelected);
+         }},
     };
+    grid.SetOptions(grid.Options() << goColSizing << goRowSizing << goColMoving << goRowMoving);
     for (int step = 0; step < 300; ++step) {
         const auto& [name, change] = changes[static_cast<std::size_t>(pick(0, static_cast<int>(changes.size()) - 1))];
         change();
