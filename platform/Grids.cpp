@@ -1408,23 +1408,14 @@ void TCustomDrawGrid::TopLeftChanged()
         OnTopLeftChanged(this);
 }
 
-std::uint64_t TStringGrid::CellKey(int ACol, int ARow)
-{
-    return (std::uint64_t{static_cast<std::uint32_t>(ACol)} << 32) | static_cast<std::uint32_t>(ARow);
-}
-
 AnsiString TStringGrid::Cells(int ACol, int ARow) const
 {
-    const auto found = cells_.find(CellKey(ACol, ARow));
-    return found == cells_.end() ? AnsiString() : found->second;
+    return AnsiString(texts_.Get(ACol, ARow));
 }
 
 void TStringGrid::SetCells(int ACol, int ARow, const AnsiString& Value)
 {
-    if (Value.IsEmpty())
-        cells_.erase(CellKey(ACol, ARow));
-    else
-        cells_[CellKey(ACol, ARow)] = Value;
+    texts_.Set(ACol, ARow, Value.view());
     InvalidateCell(ACol, ARow);
 }
 
@@ -1444,35 +1435,14 @@ void TStringGrid::SetEditText(int ACol, int ARow, const AnsiString& Value)
 
 void TStringGrid::ColumnMoved(int FromIndex, int ToIndex)
 {
-    MoveTexts(true, FromIndex, ToIndex);
+    texts_.MoveColumn(FromIndex, ToIndex);
     TCustomDrawGrid::ColumnMoved(FromIndex, ToIndex);
 }
 
 void TStringGrid::RowMoved(int FromIndex, int ToIndex)
 {
-    MoveTexts(false, FromIndex, ToIndex);
+    texts_.MoveRow(FromIndex, ToIndex);
     TCustomDrawGrid::RowMoved(FromIndex, ToIndex);
-}
-
-void TStringGrid::MoveTexts(bool columns, int from, int to)
-{
-    const auto moved = [&](int index) {
-        if (index == from)
-            return to;
-        if (from < to && index > from && index <= to)
-            return index - 1;
-        if (from > to && index >= to && index < from)
-            return index + 1;
-        return index;
-    };
-    std::unordered_map<std::uint64_t, AnsiString> texts;
-    texts.reserve(cells_.size());
-    for (auto& [key, text] : cells_) {
-        const int col = static_cast<int>(static_cast<std::uint32_t>(key >> 32));
-        const int row = static_cast<int>(static_cast<std::uint32_t>(key));
-        texts.emplace(columns ? CellKey(moved(col), row) : CellKey(col, moved(row)), std::move(text));
-    }
-    cells_ = std::move(texts);
 }
 
 TSize TStringGrid::CellExtent(int ACol, int ARow)

@@ -7,9 +7,9 @@
 
 #include "Controls.h"
 #include "GridAxis.h"
+#include "GridTexts.h"
 
 #include <cstdint>
-#include <unordered_map>
 
 class EInvalidGridOperation : public Exception {
 public:
@@ -391,9 +391,9 @@ public:
     using TCustomDrawGrid::TCustomDrawGrid;
 };
 
-/// Texts are kept only for cells that have one, so a grid of millions of rows with a few texts
-/// costs next to nothing. Texts of cells outside the current counts stay and come back when the
-/// counts grow again.
+/// Texts are kept only for cells that have one (TGridTexts), so a grid of millions of rows with a
+/// few texts costs next to nothing, and a filled one about 17 bytes a cell. Texts of cells outside
+/// the current counts stay and come back when the counts grow again.
 class TStringGrid : public TDrawGrid {
 public:
     using TDrawGrid::TDrawGrid;
@@ -416,8 +416,5 @@ protected:
     TSize CellExtent(int ACol, int ARow) override;
 
 private:
-    static std::uint64_t CellKey(int ACol, int ARow);
-    void MoveTexts(bool columns, int from, int to);
-
-    std::unordered_map<std::uint64_t, AnsiString> cells_;
+    TGridTexts texts_;
 };
