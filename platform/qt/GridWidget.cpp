@@ -498,6 +498,12 @@ bool TGridWidget::eventFilter(QObject* watched, QEvent* event)
         setFocus(Qt::OtherFocusReason);
         return true;
     case Qt::Key_Escape:
+        // A drag that sizes or moves a column is what Escape cancels while it lasts, even with an
+        // editor kept open over the current cell.
+        if (grid_->Dragging()) {
+            Qtevents::KeyPress(grid_, key);
+            return true;
+        }
         Qtbridge::Deliver([&] { grid_->HideEditor(); });
         setFocus(Qt::OtherFocusReason);
         return true;

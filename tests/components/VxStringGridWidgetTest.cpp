@@ -148,6 +148,37 @@ TEST_F(GridWindow, TypingEditsTheCellAndEnterKeepsIt)
     EXPECT_EQ(grid->Cells(1, 1), AnsiString("abc")) << "Escape drops the edit";
 }
 
+// With the editor kept open, it holds the keyboard: Tab still walks the cells, keeping each edit,
+// and Escape still cancels a drag that sizes a column, and the pointer shows the sizing shape.
+TEST_F(GridWindow, AnAlwaysOpenEditorPassesOnTabAndEscapeDuringADrag)
+{
+    grid->SetOptions(grid->Options() << goEditing << goAlwaysShowEditor << goTabs << goColSizing);
+    QApplication::processEvents();
+    ASSERT_TRUE(widget->Editor()->hasFocus()) << "open as soon as the grid has the focus";
+    QTest::keyClicks(widget->Editor(), "x");
+    QTest::keyClick(widget->Editor(), Qt::Key_Tab);
+    EXPECT_EQ(grid->Cells(1, 1), AnsiString("x")) << "the edit is kept";
+    EXPECT_EQ(grid->Col(), 2);
+    ASSERT_TRUE(widget->Editor()->hasFocus()) << "and the editor follows";
+    EXPECT_EQ(widget->Editor()->geometry(), QRect(130, 25, 64, 24));
+
+    // The line after column 1 is at x = 129, in the fixed row.
+    QWidget* viewport = widget->viewport();
+    QMouseEvent hover(QEvent::MouseMove, QPointF(129, 10), viewport->mapToGlobal(QPointF(129, 10)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &hover);
+    EXPECT_EQ(viewport->cursor().shape(), Qt::SplitHCursor);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(129, 10));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(170, 10), viewport->mapToGlobal(QPointF(170, 10)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drag);
+    EXPECT_EQ(grid->ColWidths(1), 105);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(grid->ColWidths(1), 64) << "Escape puts the width back";
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(170, 10));
+    EXPECT_EQ(grid->ColWidths(1), 64);
+}
+
 TEST_F(GridWindow, ScrollBarsFollowTheGridAndScrollIt)
 {
     QScrollBar* horizontal = widget->horizontalScrollBar();
