@@ -695,7 +695,7 @@ void TCustomGrid::KeepEditorShown()
         ShowEditor();
 }
 
-void TCustomGrid::CommitEditor(const AnsiString& Text)
+void TCustomGrid::CommitEditor(const AnsiString& Text, bool Reopen)
 {
     if (!editorMode_)
         return;
@@ -704,13 +704,15 @@ void TCustomGrid::CommitEditor(const AnsiString& Text)
     committing_ = true;
     try {
         CloseEditor();
-        SetEditText(current_.X, current_.Y, Text);
+        if (!(Text == editorStartText_))
+            SetEditText(current_.X, current_.Y, Text);
     } catch (...) {
         committing_ = false;
         throw;
     }
     committing_ = false;
-    KeepEditorShown();
+    if (Reopen)
+        KeepEditorShown();
 }
 
 void TCustomGrid::SetBordered(bool Value)
@@ -908,6 +910,13 @@ bool TCustomGrid::RangeSelecting() const
 
 void TCustomGrid::KeyDown(unsigned short& Key, TShiftState Shift)
 {
+    HandleKey(Key, Shift);
+    // A key that moved nothing after an edit was committed for it leaves the editor where it was.
+    KeepEditorShown();
+}
+
+void TCustomGrid::HandleKey(unsigned short& Key, TShiftState Shift)
+{
     if (Key == VK_ESCAPE && Dragging()) {
         Key = 0;
         EndDrag(false);
@@ -1010,6 +1019,7 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
 {
     if (Button == mbLeft && !StartDrag(Shift, X, Y))
         PressCell(Shift, X, Y);
+    KeepEditorShown();
     TCustomControl::MouseDown(Button, Shift, X, Y);
 }
 

@@ -201,8 +201,11 @@ public:
     void ShowEditor();
     void ShowEditorWithText(const AnsiString& Text);
     void HideEditor();
-    /// Stores the edited text in the current cell, then closes the editor.
-    void CommitEditor(const AnsiString& Text);
+    /// Closes the editor, then stores the edited text in the current cell unless it is the text the
+    /// editor opened with, as an editor the user did not change edits nothing. goAlwaysShowEditor
+    /// opens it again at once unless Reopen is false, as when a key or click that moves the current
+    /// cell follows: the editor then opens where that ends.
+    void CommitEditor(const AnsiString& Text, bool Reopen = true);
     /// The text the editor opened with.
     const AnsiString& EditorStartText() const { return editorStartText_; }
 
@@ -283,6 +286,7 @@ private:
     void NotifyWindow();
     /// Sets the scroll position, moving what shows rather than painting it again.
     void ScrollTo(int ALeft, int ATop);
+    void HandleKey(unsigned short& Key, TShiftState Shift);
     /// Asks SelectCell first unless the caller has.
     void MoveCurrent(int ACol, int ARow, bool ask = true);
     /// Closes the editor, keeping the current cell where it is.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Lets the monkey of tests/e2e/monkey.sh loose on the demonstration program and on the panel
-# playground, for SECONDS each, once with every SEED given, or with one from the clock. Builds
+# Lets the monkey of tests/e2e/monkey.sh loose on the demonstration program and on the panel and
+# grid playgrounds, for SECONDS each, once with every SEED given, or with one from the clock. Builds
 # what it needs into build/ first, and installs what is missing from Debian's packages. Each run
 # keeps its action log, screenshots and the program's output in build/monkey/PROGRAM-SEED/; a
 # failed run prints how to replay it. Exits non-zero if any run failed.
@@ -28,25 +28,26 @@ source scripts/install-packages.sh
 install_missing_packages "${vx_packages[@]}"
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --target vx-demo vx-panel-playground vx-screen-grab e2e_pixel_probe
+cmake --build build --target vx-demo vx-panel-playground vx-grid-playground vx-screen-grab e2e_pixel_probe
 
-declare -A programs=([demo]=build/demo/vx-demo [playground]=build/examples/panel-playground/vx-panel-playground)
+declare -A programs=([demo]=build/demo/vx-demo [playground]=build/examples/panel-playground/vx-panel-playground
+  [grid-playground]=build/examples/grid-playground/vx-grid-playground)
 reports=()
 failed=0
 for seed in "${seeds[@]}"; do
-  for which in demo playground; do
+  for which in demo playground grid-playground; do
     dir=build/monkey/$which-$seed
     if tests/e2e/monkey.sh "$which" "${programs[$which]}" build/tools/vx-screen-grab build/tests/e2e/e2e_pixel_probe \
       "$dir" "$seconds" "$seed"; then
       declare -A run=()
       while IFS='=' read -r key value; do run[$key]=$value; done <"$dir/summary"
-      reports+=("$(printf '%-10s %10s %5s %7s %5s %6s %4s %4s %5s %5s %5s' "$which" "$seed" "${run[seconds]}" \
+      reports+=("$(printf '%-15s %10s %5s %7s %5s %6s %4s %4s %5s %5s %5s' "$which" "$seed" "${run[seconds]}" \
         "${run[actions]}" "${run[error]}" "${run[colour]}" "${run[font]}" "${run[info]}" "${run[other]}" \
         "${run[drag]}" "${run[urls]}")")
       unset run
     else
       failed=1
-      reports+=("$(printf '%-10s %10s FAILED: see above, and %s' "$which" "$seed" "$dir/actions.log")")
+      reports+=("$(printf '%-15s %10s FAILED: see above, and %s' "$which" "$seed" "$dir/actions.log")")
     fi
   done
 done
@@ -54,6 +55,6 @@ done
 echo
 echo "Dialogs answered: error boxes, colour and font dialogs, information windows; other windows"
 echo "closed (menus, lists, drags); drags that restarted after every Escape, ended; web addresses opened."
-printf '%-10s %10s %5s %7s %5s %6s %4s %4s %5s %5s %5s\n' program seed s actions error colour font info other drag urls
+printf '%-15s %10s %5s %7s %5s %6s %4s %4s %5s %5s %5s\n' program seed s actions error colour font info other drag urls
 printf '%s\n' "${reports[@]}"
 exit "$failed"

@@ -330,7 +330,7 @@ bool TGridWidget::viewportEvent(QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         setFocus(Qt::MouseFocusReason);
-        CommitOpenEditor();
+        CommitOpenEditor(false);
         if (event->type() == QEvent::MouseButtonPress)
             Qtevents::MousePress(grid_, static_cast<QMouseEvent*>(event));
         else
@@ -512,7 +512,7 @@ bool TGridWidget::eventFilter(QObject* watched, QEvent* event)
         if (!grid_->Options().Contains(goTabs) || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return false;
         // Tabbing on keeps the edit, as leaving a cell does, then moves as Tab does in the grid.
-        CommitOpenEditor();
+        CommitOpenEditor(false);
         setFocus(Qt::TabFocusReason);
         keyPressEvent(key);
         return true;
@@ -521,7 +521,7 @@ bool TGridWidget::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
         // Moving on keeps the edit, as leaving a cell does.
-        CommitOpenEditor();
+        CommitOpenEditor(false);
         setFocus(Qt::OtherFocusReason);
         Qtevents::KeyPress(grid_, key);
         return true;
@@ -530,12 +530,12 @@ bool TGridWidget::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-void TGridWidget::CommitOpenEditor()
+void TGridWidget::CommitOpenEditor(bool reopen)
 {
     if (!grid_->EditorMode())
         return;
     const AnsiString text = FromQString(editor_->text());
-    Qtbridge::Deliver([&] { grid_->CommitEditor(text); });
+    Qtbridge::Deliver([&] { grid_->CommitEditor(text, reopen); });
 }
 
 // The bars' values follow the grid; only their actions move it.

@@ -102,8 +102,10 @@ private:
     // Shows the grid's pointer shape for the position: the sizing one over a line that sizes.
     void ShowCursorAt(const QPoint& position);
     void AutoScrollStep();
-    // Keeps what the editor holds, if it is open, before the grid moves on.
-    void CommitOpenEditor();
+    // Keeps what the editor holds, if it is open, before the grid moves on; an editor that
+    // goAlwaysShowEditor keeps open opens again at once only where reopen is set, as the move that
+    // follows otherwise opens it.
+    void CommitOpenEditor(bool reopen = true);
     // Tells assistive technology that the current cell moved, when it did.
     void NoteCurrentCell();
     // Tells assistive technology that the selection changed, when it did.

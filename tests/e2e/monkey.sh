@@ -7,17 +7,17 @@
 # their own. The actions go to OUTPUT_DIR/actions.log, one a line, and the counts of the run to
 # OUTPUT_DIR/summary. With no window manager a window is exactly its client area, so the
 # coordinates below are client coordinates of the programs' forms, as their form files lay them out.
-# Usage: monkey.sh demo|playground PROGRAM VX_SCREEN_GRAB PIXEL_PROBE OUTPUT_DIR SECONDS SEED
+# Usage: monkey.sh demo|playground|grid-playground PROGRAM VX_SCREEN_GRAB PIXEL_PROBE OUTPUT_DIR SECONDS SEED
 set -euo pipefail
 
 usage() {
-  echo "usage: $0 demo|playground PROGRAM VX_SCREEN_GRAB PIXEL_PROBE OUTPUT_DIR SECONDS SEED" >&2
+  echo "usage: $0 demo|playground|grid-playground PROGRAM VX_SCREEN_GRAB PIXEL_PROBE OUTPUT_DIR SECONDS SEED" >&2
   echo "       SEED is a whole number from 0 to 2147483647" >&2
   exit 2
 }
 (($# == 7)) || usage
 which=$1 program=$2 grab=$3 probe=$4 out=$5 seconds=$6 seed=$7
-[[ $which =~ ^(demo|playground)$ && $seconds =~ ^[0-9]{1,6}$ && $seed =~ ^[0-9]{1,10}$ ]] || usage
+[[ $which =~ ^(demo|playground|grid-playground)$ && $seconds =~ ^[0-9]{1,6}$ && $seed =~ ^[0-9]{1,10}$ ]] || usage
 # The stream's generator keeps 31 bits of state; a seed beyond them would replay a smaller one.
 seconds=$((10#$seconds)) seed=$((10#$seed))
 ((seed <= 2147483647)) || usage
@@ -68,6 +68,18 @@ playground)
   streak_targets=() streak_switch=""
   extra_keys=(Tab shift+Tab)
   text_boxes=("600 24 300 516")
+  ;;
+grid-playground)
+  program_name=grid-playground
+  main_title='^Grid Playground$' width=1000 height=640 keep_off=""
+  # The headings, where drags size and move columns and rows (the lines between them are only a
+  # few pixels wide, so the heading row comes twice), the cells, the check boxes, the log and its
+  # Clear button.
+  targets=("1 41 722 24" "1 41 722 24" "1 41 56 580" "1 41 722 580" "750 30 240 112" "740 166 260 444"
+    "740 610 260 30")
+  streak_targets=() streak_switch=""
+  extra_keys=(Tab shift+Tab)
+  text_boxes=("740 166 260 444")
   ;;
 esac
 keys=(Left Right Up Down Home End Prior Next Delete BackSpace Return Escape space F2 shift+Left shift+Right

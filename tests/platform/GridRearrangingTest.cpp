@@ -273,6 +273,10 @@ TEST_F(Rearranging, EditTextEventsShapeTheEditorAndHearTheCommit)
     EXPECT_EQ(grid.EditorStartText().str(), "1:1!11");
     grid.CommitEditor("new");
     EXPECT_EQ(committed, std::vector<std::string>{"1,1=new stored new"});
+    grid.ShowEditor();
+    grid.CommitEditor(grid.EditorStartText());
+    EXPECT_EQ(committed.size(), 1u) << "an editor left as it opened edits nothing";
+    EXPECT_EQ(grid.Cells(1, 1).str(), "new") << "not even with the text OnGetEditText made";
 
     grid.OnSetEditText = [](TObject*, int, int, const AnsiString&) { throw std::runtime_error("refused"); };
     grid.ShowEditor();
