@@ -316,8 +316,9 @@ TEST_F(Rearranging, DrawFocusSelectedDrawsTheFocusedCellSelected)
         device.Clear();
         grid.Paint();
         for (const DrawnCell& cell : grid.drawn) {
-            if (cell.col == 1 && cell.row == 1)
+            if (cell.col == 1 && cell.row == 1) {
                 EXPECT_EQ(cell.state, option ? TGridDrawState{gdSelected} : (TGridDrawState{gdSelected, gdFocused}));
+            }
         }
         int focusRects = 0;
         for (const TRecordedCall& call : device.Calls())
