@@ -348,11 +348,14 @@ TQtCanvasDevice::TTextEntry TQtCanvasDevice::LayOut(const TResolvedFont& font, s
         // Qt promises the bounding rectangle covers every pixel the text touches.
         bounds = QRectF(font.Metrics.boundingRect(string)).translated(0, ascent);
     } else {
-        // One shaping serves the width, the ink box and every later drawing of the text.
+        // One shaping serves the width, the ink box and every later drawing of the text. The
+        // layout keeps it through endLayout, so that glyphRuns reads it rather than shaping the
+        // text a second time.
         QTextLayout layout(string, font.Font);
         QTextOption option;
         option.setWrapMode(QTextOption::NoWrap);
         layout.setTextOption(option);
+        layout.setCacheEnabled(true);
         layout.beginLayout();
         QTextLine line = layout.createLine();
         layout.endLayout();

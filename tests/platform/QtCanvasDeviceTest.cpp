@@ -7,7 +7,10 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <gtest/gtest.h>
 
@@ -242,6 +245,59 @@ TEST_F(QtCanvasDeviceText, DrawsTheTextAsOneLineFromTheTopLeftCornerOfItsCell)
         EXPECT_LE(ink.right(), kX + extent.cx);
         // Text drawn with fewer characters than were measured ends short of the middle.
         EXPECT_GT(ink.right(), kX + extent.cx / 2);
+    }
+}
+
+// The device shapes a text once and keeps what the shaping gave; what it draws and measures must be
+// what a fresh layout of the same text gives, for text that shaping changes most.
+TEST_F(QtCanvasDeviceText, DrawsAndMeasuresWhatAFreshLayoutGives)
+{
+    const struct {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"digits", "1234567.89"},
+        {"a kerning pair", "AVATAR Wa To"},
+        {"a combining mark", "cafe\xCC\x81 n\xCC\x83o"},
+        {"right-to-left text", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D abc"},
+        {"a line separator", "ab\xE2\x80\xA8" "cd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto surface = Surface(bsClear);
+        TCanvas& canvas = surface->Canvas();
+        // Measured first, so that the drawing comes from what the measuring kept.
+        const TSize extent = canvas.TextExtent(c.text);
+        canvas.TextRect(Rect(0, 0, 240, 60), kX, kY, c.text);
+
+        TQtCanvasDevice device;
+        const QFont font = device.QtFont(canvas.Font()->Data());
+        const QString string = QString::fromUtf8(c.text);
+        QImage fresh(240, 60, QImage::Format_RGB32);
+        fresh.fill(kUntouched);
+        QPainter painter(&fresh);
+        painter.setPen(QColor(Qt::black));
+        int width = 0;
+        if (string.contains(QChar(0x2028))) {
+            // Drawn as plain text: a layout would break the line there.
+            painter.setFont(font);
+            painter.drawText(QPointF(kX, kY + QFontMetrics(font).ascent()), string);
+            width = QFontMetrics(font).horizontalAdvance(string);
+        } else {
+            QTextLayout layout(string, font);
+            QTextOption option;
+            option.setWrapMode(QTextOption::NoWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            layout.endLayout();
+            for (const QGlyphRun& run : line.glyphRuns())
+                painter.drawGlyphRun(QPointF(kX, kY), run);
+            width = qRound(line.horizontalAdvance());
+        }
+        painter.end();
+        EXPECT_EQ(extent.cx, width);
+        EXPECT_TRUE(surface->Image() == fresh) << "the drawing differs from a fresh layout's";
     }
 }
 
