@@ -75,6 +75,12 @@ void GrowStore(Entry*& block, int& width, int& height, Capacity& capacity, int c
 
 }
 
+const TVXGridCellDefinition& VEvEvozevUduv::StandInDefinition()
+{
+    static const TVXGridCellDefinition standIn;
+    return standIn;
+}
+
 VEvEvozevUduv::VEvEvozevUduv(TComponent* AOwner) : TStringGrid(AOwner)
 {
     SetDefaultDrawing(true);
@@ -217,14 +223,12 @@ void VEvEvozevUduv::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawSt
     if (!IsOnScreen(ACol, ARow))
         return;
 
-    // The stand-in for a cell without a definition is never stored in the grid, and is destroyed
-    // on every way out, also when drawing raises.
-    std::unique_ptr<TVXGridCellDefinition> temporary;
+    // A cell without a definition is painted from one in the constructed state. Being read only,
+    // one serves every such cell, so painting allocates nothing per cell; it is never stored in
+    // the grid.
     const TVXGridCellDefinition* definition = GetCellDefinition(ACol, ARow);
-    if (definition == nullptr) {
-        temporary = std::make_unique<TVXGridCellDefinition>();
-        definition = temporary.get();
-    }
+    if (definition == nullptr)
+        definition = &StandInDefinition();
 
     TCanvas& canvas = *Canvas();
     const Vxcelllayout::TCellLook look = Vxcelllayout::ChooseLook(*definition, AState);
@@ -241,11 +245,6 @@ void VEvEvozevUduv::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawSt
                                                    definition->LeftAlignSpacing, definition->RightAlignSpacing);
     const int y = Vxcelllayout::VerticalPosition(codes.Vertical, ARect, canvas.TextHeight(text));
     canvas.TextRect(ARect, x, y, text);
-
-    // A cell that still has no definition was painted with the stand-in, which goes now; the
-    // stand-in goes in any case when this scope ends, so it never outlives the call.
-    if (GetCellDefinition(ACol, ARow) == nullptr)
-        temporary.reset();
 }
 
 void VEvEvozevUduv::ColumnMoved(int FromIndex, int ToIndex)

@@ -69,9 +69,9 @@ public:
     void KeyDown(unsigned short& Key, TShiftState Shift) override;
 
 protected:
-    /// Paints the whole cell from its definition, or from a fresh default one that is destroyed
-    /// again before returning: the look picked by the exact draw state, then the text placed by
-    /// whether it reads as a number. A cell scrolled out of view is left alone.
+    /// Paints the whole cell from its definition, or from one in the constructed state: the look
+    /// picked by the exact draw state, then the text placed by whether it reads as a number. A
+    /// cell scrolled out of view is left alone.
     void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
     /// A cell whose definition is disabled never becomes the current cell, whatever OnSelectCell
     /// would answer; it is not asked.
@@ -86,6 +86,8 @@ protected:
 
 private:
     bool IsOnScreen(int ACol, int ARow) const;
+    /// The look of every cell without a definition: one in the constructed state, never changed.
+    static const TVXGridCellDefinition& StandInDefinition();
     void MoveStoreEntries(bool columns, int from, int to);
     void WritePastedField(int ACol, int ARow, std::string_view Text);
 

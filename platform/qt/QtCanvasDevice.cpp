@@ -146,7 +146,7 @@ std::size_t TQtCanvasDevice::TTextKeyHash::operator()(const TTextKey& key) const
 }
 
 TQtCanvasDevice::TResolvedFont::TResolvedFont(const QFont& font, std::uint64_t serial)
-    : Font(font), Metrics(font), Serial(serial)
+    : Font(font), Metrics(font), Height(Metrics.height()), Ascent(Metrics.ascent()), Serial(serial)
 {
 }
 
@@ -234,7 +234,7 @@ void TQtCanvasDevice::TextRect(const TRect& clip, int x, int y, std::string_view
         const long long top = std::max<long long>(y, clip.Top);
         const long long right = std::min<long long>(static_cast<long long>(x) + entry.Width, clip.Right);
         const long long bottom =
-            std::min<long long>(static_cast<long long>(y) + resolved.Metrics.height(), clip.Bottom);
+            std::min<long long>(static_cast<long long>(y) + resolved.Height, clip.Bottom);
         if (left < right && top < bottom) {
             const QRect background = ToQRect(left, top, right, bottom);
             const QRgb color = ToQColor(brush.Color).rgb();
@@ -270,7 +270,7 @@ void TQtCanvasDevice::TextRect(const TRect& clip, int x, int y, std::string_view
         for (const QGlyphRun& run : entry.Glyphs)
             painter_->drawGlyphRun(QPointF(x, y), run);
     } else
-        painter_->drawText(QPointF(x, static_cast<double>(y) + resolved.Metrics.ascent()), entry.PlainText);
+        painter_->drawText(QPointF(x, static_cast<double>(y) + resolved.Ascent), entry.PlainText);
 
     if (ownerClips)
         painter_->restore();
@@ -281,7 +281,7 @@ void TQtCanvasDevice::TextRect(const TRect& clip, int x, int y, std::string_view
 TSize TQtCanvasDevice::TextExtent(std::string_view text, const TFontData& font)
 {
     const TResolvedFont& resolved = Resolve(font);
-    return TSize{Lookup(resolved, text).Width, resolved.Metrics.height()};
+    return TSize{Lookup(resolved, text).Width, resolved.Height};
 }
 
 const TQtCanvasDevice::TResolvedFont& TQtCanvasDevice::Resolve(const TFontData& font)
@@ -340,7 +340,7 @@ TQtCanvasDevice::TTextEntry TQtCanvasDevice::LayOut(const TResolvedFont& font, s
     if (text.empty())
         return entry;
     const QString string = ToQString(text);
-    const int ascent = font.Metrics.ascent();
+    const int ascent = font.Ascent;
     QRectF bounds;
     if (HasLineSeparator(text)) {
         entry.Width = font.Metrics.horizontalAdvance(string);
@@ -374,7 +374,7 @@ TQtCanvasDevice::TTextEntry TQtCanvasDevice::LayOut(const TResolvedFont& font, s
         ink.Left = std::min(ink.Left, 0);
         ink.Top = std::min(ink.Top, 0);
         ink.Right = std::max(ink.Right, entry.Width);
-        ink.Bottom = std::max(ink.Bottom, font.Metrics.height());
+        ink.Bottom = std::max(ink.Bottom, font.Height);
     }
     entry.InkBox = ink;
     return entry;

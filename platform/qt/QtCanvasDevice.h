@@ -110,6 +110,10 @@ private:
         TResolvedFont(const QFont& font, std::uint64_t serial);
         QFont Font;
         QFontMetrics Metrics;
+        // Kept apart, as every cell asks for them and the metrics take the font engine's lock on
+        // each question.
+        int Height;
+        int Ascent;
         // Never reused, so a text cached for a dropped font cannot be taken for a new one's.
         std::uint64_t Serial;
     };
