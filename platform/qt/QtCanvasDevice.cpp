@@ -140,11 +140,6 @@ std::size_t TQtCanvasDevice::TFontKeyHash::operator()(const TFontKey& key) const
     return hash;
 }
 
-std::size_t TQtCanvasDevice::TTextKeyHash::operator()(const TTextKey& key) const noexcept
-{
-    return std::hash<std::string_view>{}(key.Text) ^ (key.FontSerial * 0x9E3779B97F4A7C15ull);
-}
-
 TQtCanvasDevice::TResolvedFont::TResolvedFont(const QFont& font, std::uint64_t serial)
     : Font(font), Metrics(font), Height(Metrics.height()), Ascent(Metrics.ascent()), Serial(serial)
 {
@@ -308,6 +303,7 @@ TQtCanvasDevice::TTextEntry& TQtCanvasDevice::Lookup(const TResolvedFont& font, 
         return lastText_->second;
 
     probe_.FontSerial = font.Serial;
+    probe_.Hash = std::hash<std::string_view>{}(text) ^ (font.Serial * 0x9E3779B97F4A7C15ull);
     probe_.Text.assign(text);
     if (const auto found = newerTexts_.find(probe_); found != newerTexts_.end()) {
         lastText_ = &*found;

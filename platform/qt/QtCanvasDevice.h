@@ -118,13 +118,17 @@ private:
         std::uint64_t Serial;
     };
 
+    // The key carries its hash, worked out once per lookup: the table asks for a key's hash again
+    // whenever it walks a bucket or erases a node, which for the text itself would mean reading
+    // every cold key's characters, and two keys of different hashes compare unequal at once.
     struct TTextKey {
         std::uint64_t FontSerial = 0;
+        std::uint64_t Hash = 0;
         std::string Text;
         friend bool operator==(const TTextKey&, const TTextKey&) = default;
     };
     struct TTextKeyHash {
-        std::size_t operator()(const TTextKey& key) const noexcept;
+        std::size_t operator()(const TTextKey& key) const noexcept { return key.Hash; }
     };
     struct TTextEntry {
         int Width = 0;
