@@ -68,19 +68,29 @@
 // 600,000 of the view's, where the pattern starts): SetTopRow on the grid, scrollTo with
 // PositionAtTop on the view for an index in a column shown. The two screens come back every other
 // step, so the grid's device knows their texts, as it does for a user jumping back and forth.
+// BM_PixelMoveFloor: the least a one-row scroll can cost in the same window: QWidget::scroll moves
+// the viewport's pixels below the fixed row up a row, as the grid's widget has them moved, and
+// the paint event draws the row that came into view, its fixed cell's frame and its grid lines
+// included, with the raw loop of bench_paint.cpp from looks resolved before the window shows,
+// taken from a grid with the same texts by the grid's own rules. No scroll bar moves and no model
+// is asked, so no widget can scroll a row for less.
 //
 // Reading the counters: x_table is the grid's mean wall time per step divided by the view's for the
 // same interaction, so below 1 means faster; it is taken from the view's last run in this process,
 // or, when a filter left that out, from a measurement made once, untimed, when the ratio first
-// needs it. x_set_text is BM_AssignDefinition's grid time divided by BM_SetCellText's, taken the
-// same way: giving a cell a look is meant to cost at most twice what changing its text does.
+// needs it. x_floor is BM_ScrollOneRow/Grid's time per step divided by BM_PixelMoveFloor's, taken
+// the same way: how far the grid's one-row scroll stays above the least any widget could spend.
+// x_set_text is BM_AssignDefinition's grid time divided by BM_SetCellText's, taken the same way:
+// giving a cell a look is meant to cost at most twice what changing its text does.
 // x_uniform is a grid's time with mixed heights divided by its time for the same interaction with
 // uniform ones, and x_100_rows the time at 10,000,000 mixed rows divided by that at 100, both
 // taken the same way: sizes per row are meant to cost neither more rows nor mixed heights
 // anything. p50_us and p90_us are the median and the 90th percentile of the steps' times,
 // p90_over_p50 how far the slow steps reach beyond the typical one.
 
+#include "FixedIterations.h"
 #include "FramePercentiles.h"
+#include "RawPicture.h"
 #include "VxStringGrid.h"
 #include "VxStringGridCellDefinition.h"
 #include "qt/GridWidget.h"
@@ -99,6 +109,8 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QKeyEvent>
 #include <QList>
 #include <QPoint>
@@ -335,20 +347,16 @@ private:
     int count_ = 0;
 };
 
-// One widget in its window, at the interactions' starting place, and what the steps need of it.
-class Scene {
+// A widget in its window, with its viewport's paints counted: how a step waits for its frame.
+class Window {
 public:
-    explicit Scene(Shape shape) : shape_(shape), startRow_(StartingRow(shape)) {}
-    virtual ~Scene() = default;
+    Window() = default;
+    virtual ~Window() = default;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
 
     QAbstractScrollArea& Widget() const { return *widget_; }
     int Paints() const { return paints_.Count(); }
-    Shape Rows() const { return shape_; }
-    int StartRow() const { return startRow_; }
-    // A cell given as a column and a row counted from the starting row.
-    TGridCoord Below(TGridCoord cell) const { return TGridCoord{cell.X, startRow_ + cell.Y}; }
-    // The text a cell has of its own.
-    std::string Text(TGridCoord cell) const { return CellText(cell.X, cell.Y + labelOffset_); }
 
     // Runs the event loop until the viewport has been painted, so that painting a widget puts off
     // to the loop, or to a timer, is part of the frame, then settles; gives up at the deadline when
@@ -388,6 +396,31 @@ public:
         return image->copy(QRect(viewport->mapTo(viewport->window(), QPoint(0, 0)) * ratio, viewport->size() * ratio));
     }
 
+protected:
+    // Counts the viewport's paints from now on.
+    void Watch(QAbstractScrollArea& widget)
+    {
+        widget_ = &widget;
+        widget.viewport()->installEventFilter(&paints_);
+    }
+
+private:
+    PaintCounter paints_;
+    QAbstractScrollArea* widget_ = nullptr;
+};
+
+// One widget in its window, at the interactions' starting place, and what the steps need of it.
+class Scene : public Window {
+public:
+    explicit Scene(Shape shape) : shape_(shape), startRow_(StartingRow(shape)) {}
+
+    Shape Rows() const { return shape_; }
+    int StartRow() const { return startRow_; }
+    // A cell given as a column and a row counted from the starting row.
+    TGridCoord Below(TGridCoord cell) const { return TGridCoord{cell.X, startRow_ + cell.Y}; }
+    // The text a cell has of its own.
+    std::string Text(TGridCoord cell) const { return CellText(cell.X, cell.Y + labelOffset_); }
+
     virtual bool LaidOutAsPlanned() const = 0;
     // The first scrollable row shown.
     virtual int TopRow() const = 0;
@@ -410,21 +443,12 @@ public:
     virtual void NextCycle() {}
 
 protected:
-    // Counts the viewport's paints from now on.
-    void Watch(QAbstractScrollArea& widget)
-    {
-        widget_ = &widget;
-        widget.viewport()->installEventFilter(&paints_);
-    }
-
     // Added to the row in every text a cell has of its own.
     int labelOffset_ = 0;
 
 private:
     Shape shape_;
     int startRow_;
-    PaintCounter paints_;
-    QAbstractScrollArea* widget_ = nullptr;
 };
 
 class GridScene final : public Scene {
@@ -771,6 +795,137 @@ private:
     QTableView view_;
 };
 
+// The least a one-row scroll can cost in the scenes' window: the viewport's pixels moved up a
+// row, as QWidget::scroll moves them for the grid's widget, and the row that came into view drawn
+// the raw loop's way, its fixed cell's frame and its grid lines included; no scroll bar moves and
+// no model is asked. Its rows are those the uniform grid scrolls through, resolved before the
+// window shows.
+class FloorWidget final : public QAbstractScrollArea {
+public:
+    // The fixed row at the top; the scrollable rows in the order they come into view, each at the
+    // bottom of the viewport, the first kPageRows of them shown at the start.
+    FloorWidget(Picture header, std::vector<Picture> rows) : header_(std::move(header)), rows_(std::move(rows))
+    {
+        // The frame and the scroll bars the scenes' windows keep, so the window is as large.
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+
+    void ScrollOneRow()
+    {
+        newest_ = (newest_ + 1) % rows_.size();
+        viewport()->scroll(0, -kRowStep, QRect(0, kRowStep, kCellsWidth, kCellsHeight - kRowStep));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(viewport());
+        const QRect exposed = event->rect();
+        // A scroll exposes the bottom row alone; only the first paint reaches the rows above,
+        // each drawn moved up from the bottom.
+        for (int position = kShownRows - 1; position > 0; --position) {
+            const int shift = (position - (kShownRows - 1)) * kRowStep;
+            if (!exposed.intersects(QRect(0, (kShownRows - 1) * kRowStep + shift, kCellsWidth, kRowStep)))
+                continue;
+            const std::size_t back = static_cast<std::size_t>(kShownRows - 1 - position) % rows_.size();
+            const Picture& row = rows_[(newest_ + rows_.size() - back) % rows_.size()];
+            if (shift == 0) {
+                DrawPicture(painter, row);
+            } else {
+                painter.save();
+                painter.translate(0, shift);
+                DrawPicture(painter, row);
+                painter.restore();
+            }
+        }
+        if (exposed.top() < kRowStep)
+            DrawPicture(painter, header_);
+    }
+
+private:
+    Picture header_;
+    std::vector<Picture> rows_;
+    std::size_t newest_ = kPageRows - 1;
+};
+
+class FloorScene final : public Window {
+public:
+    FloorScene() : widget_(Header(), Rows())
+    {
+        widget_.resize(kCellsWidth, kCellsHeight);
+        Watch(widget_);
+        widget_.show();
+        QApplication::processEvents();
+        // Grown by what the frame and the scroll bars take, as the scenes' windows are.
+        const QSize cells = widget_.viewport()->size();
+        widget_.resize(2 * kCellsWidth - cells.width(), 2 * kCellsHeight - cells.height());
+        QApplication::processEvents();
+        Settle();
+    }
+
+    bool LaidOutAsPlanned() const { return widget_.viewport()->size() == QSize(kCellsWidth, kCellsHeight); }
+
+    void Step()
+    {
+        widget_.ScrollOneRow();
+        Frame();
+    }
+
+private:
+    // A grid without a window holding the texts, so that the looks come from the grid's own
+    // rules as the whole frames' limit takes them.
+    static const VEvEvozevUduv& Source()
+    {
+        static const std::unique_ptr<VEvEvozevUduv> grid = [] {
+            auto made = std::make_unique<VEvEvozevUduv>(nullptr);
+            made->SetColCount(kColCount);
+            made->SetRowCount(kRowCount);
+            made->SetDefaultColWidth(kColWidth);
+            made->SetDefaultRowHeight(kRowHeight);
+            made->SetGridLineWidth(kLineWidth);
+            const int first = StartingRow(kUniform);
+            for (int col = 1; col < kShownCols; ++col)
+                made->SetCells(col, 0, AnsiString(CellText(col, 0)));
+            for (int row = first; row < first + ScrollCycle(kUniform) + kPageRows; ++row)
+                for (int col = 0; col < kShownCols; ++col)
+                    made->SetCells(col, row, AnsiString(CellText(col, row)));
+            return made;
+        }();
+        return *grid;
+    }
+
+    // One row of the first kShownCols positions, its top at y.
+    static Picture RowPicture(int row, int y)
+    {
+        const VEvEvozevUduv& grid = Source();
+        TQtCanvasDevice device;
+        Picture picture;
+        std::vector<Gap> columns;
+        for (int col = 0; col < kShownCols; ++col) {
+            const TRect rect{col * kColStep, y, col * kColStep + kColWidth, y + kRowHeight};
+            picture.Cells.push_back(LookOfCell(grid, col, row, rect, device, picture.Fonts));
+            columns.push_back({rect.Right, col < grid.FixedCols()});
+        }
+        AddGridLines(picture, grid, QRect(0, y, kCellsWidth, kRowStep), columns,
+                     {{y + kRowHeight, row < grid.FixedRows()}});
+        return picture;
+    }
+
+    static Picture Header() { return RowPicture(0, 0); }
+
+    static std::vector<Picture> Rows()
+    {
+        const int first = StartingRow(kUniform);
+        std::vector<Picture> rows;
+        for (int row = first; row < first + ScrollCycle(kUniform) + kPageRows; ++row)
+            rows.push_back(RowPicture(row, kCellsHeight - kRowStep));
+        return rows;
+    }
+
+    FloorWidget widget_;
+};
+
 enum class Peer { Grid, Table };
 enum class Interaction {
     MoveCurrentCell,
@@ -1033,6 +1188,18 @@ double ReferenceSecondsPerStep(const Run& run)
     return seconds;
 }
 
+// The steps a benchmark times, and only those: out of line, so that bench/instructions.sh can
+// count their instructions apart from the checked and warm-up steps and from the references'.
+[[gnu::noinline]] void TimedStep(Player& player)
+{
+    player.Step();
+}
+
+[[gnu::noinline]] void TimedStep(FloorScene& scene)
+{
+    scene.Step();
+}
+
 // A counter: the benchmark's time per step divided by the reference's.
 struct Ratio {
     const char* Counter;
@@ -1067,7 +1234,7 @@ void Play(benchmark::State& state, const Run& run, const std::vector<Ratio>& rat
             player.Return();
             state.ResumeTiming();
         }
-        player.Step();
+        TimedStep(player);
     }
     if (player.Unpainted() > 0) {
         state.SkipWithError("a step painted nothing into the viewport");
@@ -1104,6 +1271,86 @@ std::vector<Ratio> VersusUniform(const Run& run)
     return ratios;
 }
 
+// The floor's seconds per step from its latest benchmark in this process; none where none ran yet,
+// kFailed where it could not run.
+double floorSecondsPerStep = 0;
+
+// Checks that a step moves the pixels and paints, then warms up; says what went wrong, or nothing.
+std::string StartFloor(FloorScene& scene)
+{
+    if (!scene.LaidOutAsPlanned())
+        return "the floor's viewport is not 1300 x 800";
+    const QImage before = scene.ViewportPicture();
+    if (before.isNull())
+        return "the window's backing store is not an image that can be read";
+    const int paints = scene.Paints();
+    scene.Step();
+    if (scene.Paints() == paints)
+        return "moving the pixels painted nothing into the viewport";
+    if (scene.ViewportPicture() == before)
+        return "moving the pixels left the viewport in the backing store as it was";
+    for (int warmUp = 0; warmUp < kWarmUpSteps; ++warmUp)
+        scene.Step();
+    return {};
+}
+
+// For the ratio when the floor did not run as a benchmark: measured once, untimed.
+double FloorSecondsPerStep()
+{
+    if (floorSecondsPerStep != 0)
+        return floorSecondsPerStep;
+    floorSecondsPerStep = kFailed;
+    FloorScene scene;
+    if (!StartFloor(scene).empty())
+        return floorSecondsPerStep;
+    int steps = 0;
+    int unpainted = 0;
+    const Clock::time_point start = Clock::now();
+    Clock::time_point now;
+    do {
+        const int paints = scene.Paints();
+        scene.Step();
+        unpainted += scene.Paints() == paints ? 1 : 0;
+        ++steps;
+        now = Clock::now();
+    } while (steps < 20 || now - start < std::chrono::milliseconds(300));
+    if (unpainted == 0)
+        floorSecondsPerStep = std::chrono::duration<double>(now - start).count() / steps;
+    return floorSecondsPerStep;
+}
+
+void BM_PixelMoveFloor(benchmark::State& state)
+{
+    floorSecondsPerStep = kFailed;
+    FloorScene scene;
+    if (const std::string wrong = StartFloor(scene); !wrong.empty()) {
+        state.SkipWithError(wrong.c_str());
+        return;
+    }
+    std::vector<double> stepSeconds;
+    stepSeconds.reserve(static_cast<std::size_t>(state.max_iterations));
+    double total = 0;
+    int unpainted = 0;
+    for (auto _ : state) {
+        const int paints = scene.Paints();
+        const Clock::time_point start = Clock::now();
+        TimedStep(scene);
+        stepSeconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        total += stepSeconds.back();
+        unpainted += scene.Paints() == paints ? 1 : 0;
+    }
+    if (unpainted > 0) {
+        state.SkipWithError("a step painted nothing into the viewport");
+        return;
+    }
+    if (stepSeconds.empty())
+        return;
+    floorSecondsPerStep = total / static_cast<double>(stepSeconds.size());
+    ReportFramePercentiles(state, stepSeconds);
+}
+// Before BM_ScrollOneRow/Grid, so that its x_floor comes from this run.
+BENCHMARK(BM_PixelMoveFloor)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
+
 // Each view's benchmark is registered before the grid's, and the uniform grid's and the few rows'
 // before the many rows', so each ratio comes from this run.
 void BM_MoveCurrentCell(benchmark::State& state, Peer peer)
@@ -1111,36 +1358,41 @@ void BM_MoveCurrentCell(benchmark::State& state, Peer peer)
     const Run run{peer, Interaction::MoveCurrentCell, kUniform};
     Play(state, run, VersusTable(run));
 }
-BENCHMARK_CAPTURE(BM_MoveCurrentCell, QTableView, Peer::Table)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_MoveCurrentCell, Grid, Peer::Grid)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MoveCurrentCell, QTableView, Peer::Table)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
+BENCHMARK_CAPTURE(BM_MoveCurrentCell, Grid, Peer::Grid)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
 
 void BM_ScrollOneRow(benchmark::State& state, Peer peer, Shape rows)
 {
     const Run run{peer, Interaction::ScrollOneRow, rows};
+    // Measured before the benchmark's window exists, as the other references are.
+    const double floor = peer == Peer::Grid && rows == kUniform ? FloorSecondsPerStep() : 0;
     Play(state, run, rows.Mixed ? VersusUniform(run) : VersusTable(run));
+    const double seconds = SecondsPerStep(run);
+    if (floor > 0 && seconds > 0)
+        state.counters["x_floor"] = seconds / floor;
 }
-BENCHMARK_CAPTURE(BM_ScrollOneRow, QTableView, Peer::Table, kUniform)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ScrollOneRow, Grid, Peer::Grid, kUniform)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ScrollOneRow, GridMixed100, Peer::Grid, kFewMixed)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ScrollOneRow, GridMixed10M, Peer::Grid, kMixed)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ScrollOneRow, QTableView, Peer::Table, kUniform)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
+BENCHMARK_CAPTURE(BM_ScrollOneRow, Grid, Peer::Grid, kUniform)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
+BENCHMARK_CAPTURE(BM_ScrollOneRow, GridMixed100, Peer::Grid, kFewMixed)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
+BENCHMARK_CAPTURE(BM_ScrollOneRow, GridMixed10M, Peer::Grid, kMixed)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
 
 void BM_ScrollPage(benchmark::State& state, Peer peer, Shape rows)
 {
     const Run run{peer, Interaction::ScrollPage, rows};
     Play(state, run, rows.Mixed ? VersusUniform(run) : VersusTable(run));
 }
-BENCHMARK_CAPTURE(BM_ScrollPage, QTableView, Peer::Table, kUniform)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ScrollPage, Grid, Peer::Grid, kUniform)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ScrollPage, GridMixed100, Peer::Grid, kFewMixed)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ScrollPage, GridMixed10M, Peer::Grid, kMixed)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ScrollPage, QTableView, Peer::Table, kUniform)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
+BENCHMARK_CAPTURE(BM_ScrollPage, Grid, Peer::Grid, kUniform)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
+BENCHMARK_CAPTURE(BM_ScrollPage, GridMixed100, Peer::Grid, kFewMixed)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
+BENCHMARK_CAPTURE(BM_ScrollPage, GridMixed10M, Peer::Grid, kMixed)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
 
 void BM_SetCellText(benchmark::State& state, Peer peer)
 {
     const Run run{peer, Interaction::SetCellText, kUniform};
     Play(state, run, VersusTable(run));
 }
-BENCHMARK_CAPTURE(BM_SetCellText, QTableView, Peer::Table)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SetCellText, Grid, Peer::Grid)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SetCellText, QTableView, Peer::Table)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
+BENCHMARK_CAPTURE(BM_SetCellText, Grid, Peer::Grid)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
 
 void BM_AssignDefinition(benchmark::State& state, Peer peer)
 {
@@ -1150,8 +1402,8 @@ void BM_AssignDefinition(benchmark::State& state, Peer peer)
         ratios.push_back({"x_set_text", Run{Peer::Grid, Interaction::SetCellText, kUniform}});
     Play(state, run, ratios);
 }
-BENCHMARK_CAPTURE(BM_AssignDefinition, QTableView, Peer::Table)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_AssignDefinition, Grid, Peer::Grid)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AssignDefinition, QTableView, Peer::Table)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
+BENCHMARK_CAPTURE(BM_AssignDefinition, Grid, Peer::Grid)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
 
 // The grid at its many rows of mixed heights, the view at its 1,000,000 of the same.
 void BM_SetRowHeight(benchmark::State& state, Peer peer)
@@ -1159,15 +1411,15 @@ void BM_SetRowHeight(benchmark::State& state, Peer peer)
     const Run run{peer, Interaction::SetRowHeight, peer == Peer::Grid ? kMixed : TableShape(kMixed)};
     Play(state, run, VersusTable(run));
 }
-BENCHMARK_CAPTURE(BM_SetRowHeight, QTableView, Peer::Table)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SetRowHeight, Grid, Peer::Grid)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SetRowHeight, QTableView, Peer::Table)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
+BENCHMARK_CAPTURE(BM_SetRowHeight, Grid, Peer::Grid)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
 
 void BM_JumpToRow(benchmark::State& state, Peer peer)
 {
     const Run run{peer, Interaction::JumpToRow, peer == Peer::Grid ? kMixed : TableShape(kMixed)};
     Play(state, run, VersusTable(run));
 }
-BENCHMARK_CAPTURE(BM_JumpToRow, QTableView, Peer::Table)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_JumpToRow, Grid, Peer::Grid)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_JumpToRow, QTableView, Peer::Table)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
+BENCHMARK_CAPTURE(BM_JumpToRow, Grid, Peer::Grid)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
 
 }

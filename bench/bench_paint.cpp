@@ -6,8 +6,11 @@
 // of three definitions, each with another colour, alignment, and a bold or larger font.
 //
 // BM_RawLoop is the limit: per cell one fill and one QPainter::drawText with the cell's colours,
-// font and alignment, everything resolved before the loop, the fonts being the very ones the grid's
-// device makes. It draws no grid lines and no frames around fixed cells, which the grid does.
+// font and alignment, and on each fixed cell the one-pixel raised frame the grid draws over it,
+// four fills in the button colours; then the one-pixel grid lines after every column and row,
+// black among the fixed cells and silver elsewhere. All of it is plain QPainter calls with
+// everything resolved before the loop, the fonts being the very ones the grid's device makes, so
+// the limit draws all the grid draws and no more.
 //
 // BM_QTableView is the peer: a table view over a model answering the same texts, alignments,
 // colours and fonts, rendered in full every frame. Its headers are hidden and the fixed column and
@@ -31,9 +34,10 @@
 // content at x_raw 0.6 or less and to paint new content at x_raw 1.3 or less, both at x_table
 // 0.33 or less.
 
+#include "FixedIterations.h"
 #include "FramePercentiles.h"
+#include "RawPicture.h"
 #include "SysUtils.h"
-#include "VxCellLayout.h"
 #include "VxStringGrid.h"
 #include "VxStringGridCellDefinition.h"
 #include "qt/QtCanvasDevice.h"
@@ -274,72 +278,28 @@ private:
     std::unique_ptr<VEvEvozevUduv> grid_;
 };
 
-// One cell as the references draw it.
-struct CellLook {
-    QRect Rect;
-    QRect TextRect;  // Inside the cell's spacing.
-    QColor Background;
-    QColor TextColor;
-    int Font = 0;    // Index into Picture::Fonts.
-    int Flags = 0;
-    QString Text;
-};
-
-struct Picture {
-    std::vector<QFont> Fonts;
-    std::vector<CellLook> Cells;  // Row by row.
-};
-
-// What the grid shows, cell by cell, decided by the grid's own rules: the look its draw state picks
-// (fixed, or selected for the current cell of a grid without focus), the alignment codes for
-// numbers or text, and the fonts its canvas device resolves.
+// What the grid shows, cell by cell and line by line, decided by the grid's own rules (see
+// LookOfCell), the cells filling the image exactly.
 Picture PictureOf(const VEvEvozevUduv& grid)
 {
     TQtCanvasDevice device;
-    const TVXGridCellDefinition standIn;
-    const TGridRect selection = grid.Selection();
     Picture picture;
     picture.Cells.reserve(kCells);
+    std::vector<Gap> columns;
+    std::vector<Gap> rows;
     for (int screenRow = 0; screenRow < kRows; ++screenRow) {
+        const int row = GridRow(grid, screenRow);
         for (int screenCol = 0; screenCol < kColumns; ++screenCol) {
             const int col = GridCol(grid, screenCol);
-            const int row = GridRow(grid, screenRow);
-            const TVXGridCellDefinition* definition = grid.GetCellDefinition(col, row);
-            if (definition == nullptr)
-                definition = &standIn;
-
-            TGridDrawState state;
-            if (col < grid.FixedCols() || row < grid.FixedRows())
-                state << gdFixed;
-            else if (col >= selection.Left && col <= selection.Right && row >= selection.Top && row <= selection.Bottom)
-                state << gdSelected;
-            const Vxcelllayout::TCellLook look = Vxcelllayout::ChooseLook(*definition, state);
-            const AnsiString text = grid.Cells(col, row);
-            const Vxcelllayout::TAlignmentCodes codes =
-                Vxcelllayout::EffectiveCodes(*definition, Vxcelllayout::ReadsAsNumber(text));
-
-            CellLook cell;
             const TRect rect = grid.CellRect(col, row);
-            cell.Rect = QRect(rect.Left, rect.Top, rect.Width(), rect.Height());
-            cell.TextRect = cell.Rect.adjusted(definition->LeftAlignSpacing, 1, -definition->RightAlignSpacing, -1);
-            cell.Background = ToQColor(look.Color);
-            cell.TextColor = ToQColor(look.Font->Color());
-            const QFont font = device.QtFont(look.Font->Data());
-            auto known = std::find(picture.Fonts.begin(), picture.Fonts.end(), font);
-            if (known == picture.Fonts.end())
-                known = picture.Fonts.insert(picture.Fonts.end(), font);
-            cell.Font = static_cast<int>(known - picture.Fonts.begin());
-            const Qt::Alignment horizontal = codes.Horizontal == 1   ? Qt::AlignRight
-                                             : codes.Horizontal == 2 ? Qt::AlignHCenter
-                                                                     : Qt::AlignLeft;
-            const Qt::Alignment vertical = codes.Vertical == 0   ? Qt::AlignTop
-                                           : codes.Vertical == 2 ? Qt::AlignBottom
-                                                                 : Qt::AlignVCenter;
-            cell.Flags = static_cast<int>(horizontal | vertical);
-            cell.Text = QString::fromUtf8(text.c_str(), text.Length());
-            picture.Cells.push_back(std::move(cell));
+            picture.Cells.push_back(LookOfCell(grid, col, row, rect, device, picture.Fonts));
+            if (screenRow == 0)
+                columns.push_back({rect.Right, col < grid.FixedCols()});
+            if (screenCol == 0)
+                rows.push_back({rect.Bottom, row < grid.FixedRows()});
         }
     }
+    AddGridLines(picture, grid, QRect(0, 0, kImageWidth, kImageHeight), columns, rows);
     return picture;
 }
 
@@ -348,24 +308,11 @@ QImage NewImage()
     return QImage(kImageWidth, kImageHeight, QImage::Format_ARGB32_Premultiplied);
 }
 
-void PaintRaw(QImage& image, const Picture& picture)
+// Out of line, as are the other frames below, so that bench/instructions.sh can count it alone.
+[[gnu::noinline]] void PaintRaw(QImage& image, const Picture& picture)
 {
     QPainter painter(&image);
-    int font = -1;
-    QColor pen;  // Invalid, so the first cell sets it.
-    // Font and pen change only between cells that differ, as any hand-written loop would do.
-    for (const CellLook& cell : picture.Cells) {
-        painter.fillRect(cell.Rect, cell.Background);
-        if (cell.Font != font) {
-            font = cell.Font;
-            painter.setFont(picture.Fonts[static_cast<std::size_t>(font)]);
-        }
-        if (cell.TextColor != pen) {
-            pen = cell.TextColor;
-            painter.setPen(pen);
-        }
-        painter.drawText(cell.TextRect, cell.Flags, cell.Text);
-    }
+    DrawPicture(painter, picture);
 }
 
 // Every role the view's delegate asks for, answered from values made once: the model's own cost
@@ -454,7 +401,7 @@ public:
     }
 
     // Rendering sends the viewport a paint event for the whole of it, whatever was painted before.
-    void Render(QImage& image) { view_.viewport()->render(&image); }
+    [[gnu::noinline]] void Render(QImage& image) { view_.viewport()->render(&image); }
 
 private:
     // Declared first, so it outlives the view that shows it.
@@ -462,7 +409,7 @@ private:
     QTableView view_;
 };
 
-void PaintGrid(VEvEvozevUduv& grid, TQtCanvasDevice& device, QImage& image)
+[[gnu::noinline]] void PaintGrid(VEvEvozevUduv& grid, TQtCanvasDevice& device, QImage& image)
 {
     QPainter painter(&image);
     device.SetPainter(&painter);
@@ -563,7 +510,7 @@ void BM_RawLoop(benchmark::State& state)
     if (state.iterations() > 0)
         rawSecondsPerFrame = timer.SecondsPerFrame(state);
 }
-BENCHMARK(BM_RawLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawLoop)->Unit(benchmark::kMillisecond)->Apply(FixedIterations);
 
 void BM_QTableView(benchmark::State& state)
 {
@@ -587,7 +534,7 @@ void BM_QTableView(benchmark::State& state)
         state.counters["x_raw"] = tableSecondsPerFrame / RawSecondsPerFrame();
     }
 }
-BENCHMARK(BM_QTableView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QTableView)->Unit(benchmark::kMillisecond)->Apply(FixedIterations);
 
 // Paints unchanged content through a device whose caches the first frame filled.
 void RepaintUnchanged(benchmark::State& state, int rowCount, int topRow)
@@ -617,7 +564,7 @@ void BM_GridRepaint(benchmark::State& state)
 {
     RepaintUnchanged(state, kRows, 1);
 }
-BENCHMARK(BM_GridRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridRepaint)->Unit(benchmark::kMillisecond)->Apply(FixedIterations);
 
 void BM_GridFirstPaint(benchmark::State& state)
 {
@@ -647,7 +594,7 @@ void BM_GridFirstPaint(benchmark::State& state)
     ReportRatios(state, timer.SecondsPerFrame(state));
     ReportFramePercentiles(state, timer.FrameSeconds());
 }
-BENCHMARK(BM_GridFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridFirstPaint)->Unit(benchmark::kMillisecond)->Apply(FixedIterations);
 
 // The argument is the row count; the grid is scrolled to its middle row.
 void BM_GridRepaintTallGrid(benchmark::State& state)
@@ -655,6 +602,6 @@ void BM_GridRepaintTallGrid(benchmark::State& state)
     const int rowCount = static_cast<int>(state.range(0));
     RepaintUnchanged(state, rowCount, rowCount / 2);
 }
-BENCHMARK(BM_GridRepaintTallGrid)->Arg(100)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridRepaintTallGrid)->Arg(100)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->Apply(FixedIterations);
 
 }
