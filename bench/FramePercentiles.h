@@ -10,6 +10,17 @@
 #include <cstddef>
 #include <vector>
 
+// The median of the times, by nearest rank; 0 for none. A ratio of medians stays put where one of
+// means moves with every frame that something else slowed.
+inline double MedianSeconds(std::vector<double> seconds)
+{
+    if (seconds.empty())
+        return 0.0;
+    const auto at = seconds.begin() + static_cast<std::ptrdiff_t>((seconds.size() - 1) / 2);
+    std::nth_element(seconds.begin(), at, seconds.end());
+    return *at;
+}
+
 // Reports p50_us and p90_us, the time that half and nine in ten of the frames stay within, and
 // p90_over_p50, how far the slow frames reach beyond the typical one. Taken by nearest rank, so
 // each is the time of a frame that was measured.

@@ -75,8 +75,10 @@
 // taken from a grid with the same texts by the grid's own rules. No scroll bar moves and no model
 // is asked, so no widget can scroll a row for less.
 //
-// Reading the counters: x_table is the grid's mean wall time per step divided by the view's for the
-// same interaction, so below 1 means faster; it is taken from the view's last run in this process,
+// Reading the counters: x_table is the grid's median processor time per step divided by the
+// view's for the same interaction, so below 1 means faster (this thread's processor time, which
+// preemption on a shared machine neither adds to nor skews, as it does the Time column's mean
+// wall time; the offscreen platform does all a step's work on this thread); it is taken from the view's last run in this process,
 // or, when a filter left that out, from a measurement made once, untimed, when the ratio first
 // needs it. x_floor is BM_ScrollOneRow/Grid's time per step divided by BM_PixelMoveFloor's, taken
 // the same way: how far the grid's one-row scroll stays above the least any widget could spend.
@@ -85,9 +87,10 @@
 // x_uniform is a grid's time with mixed heights divided by its time for the same interaction with
 // uniform ones, and x_100_rows the time at 10,000,000 mixed rows divided by that at 100, both
 // taken the same way: sizes per row are meant to cost neither more rows nor mixed heights
-// anything. p50_us and p90_us are the median and the 90th percentile of the steps' times,
+// anything. p50_us and p90_us are the median and the 90th percentile of the steps' processor times,
 // p90_over_p50 how far the slow steps reach beyond the typical one.
 
+#include "CpuClock.h"
 #include "FixedIterations.h"
 #include "FramePercentiles.h"
 #include "RawPicture.h"
@@ -246,10 +249,10 @@ constexpr int PageCycle(Shape shape)
 
 // Whether a cycle brings so many new texts that the grid's canvas device has dropped the first by
 // the time they come back: a row coming into view brings a new text for each position across it,
-// and the device keeps at most twice TextCacheGenerationLimit texts.
+// and the device drops a text at the latest when twice TextCacheLimit newer ones have come.
 constexpr bool CycleOutgrowsTextCache(Shape shape)
 {
-    constexpr int kept = 2 * static_cast<int>(TQtCanvasDevice::TextCacheGenerationLimit);
+    constexpr int kept = 2 * static_cast<int>(TQtCanvasDevice::TextCacheLimit);
     return ScrollCycle(shape) * kShownCols > kept && PageCycle(shape) * kPageRows * kShownCols > kept;
 }
 static_assert(CycleOutgrowsTextCache(kUniform) && CycleOutgrowsTextCache(kMixed),
@@ -1032,10 +1035,10 @@ public:
     void Step()
     {
         const int paints = scene_.Paints();
-        const Clock::time_point start = Clock::now();
+        const CpuClock::time_point start = CpuClock::now();
         Input();
         scene_.Frame();
-        const Clock::time_point end = Clock::now();
+        const CpuClock::time_point end = CpuClock::now();
         stepSeconds_.push_back(std::chrono::duration<double>(end - start).count());
         totalSeconds_ += stepSeconds_.back();
         if (scene_.Paints() == paints)
@@ -1044,7 +1047,7 @@ public:
 
     std::size_t Steps() const { return stepSeconds_.size(); }
     double TotalSeconds() const { return totalSeconds_; }
-    double SecondsPerStep() const { return Steps() == 0 ? 0.0 : totalSeconds_ / static_cast<double>(Steps()); }
+    double SecondsPerStep() const { return MedianSeconds(stepSeconds_); }
     const std::vector<double>& StepSeconds() const { return stepSeconds_; }
     int Unpainted() const { return unpainted_; }
 
@@ -1303,19 +1306,18 @@ double FloorSecondsPerStep()
     FloorScene scene;
     if (!StartFloor(scene).empty())
         return floorSecondsPerStep;
-    int steps = 0;
+    std::vector<double> stepSeconds;
     int unpainted = 0;
     const Clock::time_point start = Clock::now();
-    Clock::time_point now;
     do {
         const int paints = scene.Paints();
+        const CpuClock::time_point stepStart = CpuClock::now();
         scene.Step();
+        stepSeconds.push_back(std::chrono::duration<double>(CpuClock::now() - stepStart).count());
         unpainted += scene.Paints() == paints ? 1 : 0;
-        ++steps;
-        now = Clock::now();
-    } while (steps < 20 || now - start < std::chrono::milliseconds(300));
+    } while (stepSeconds.size() < 20 || Clock::now() - start < std::chrono::milliseconds(300));
     if (unpainted == 0)
-        floorSecondsPerStep = std::chrono::duration<double>(now - start).count() / steps;
+        floorSecondsPerStep = MedianSeconds(stepSeconds);
     return floorSecondsPerStep;
 }
 
@@ -1329,14 +1331,12 @@ void BM_PixelMoveFloor(benchmark::State& state)
     }
     std::vector<double> stepSeconds;
     stepSeconds.reserve(static_cast<std::size_t>(state.max_iterations));
-    double total = 0;
     int unpainted = 0;
     for (auto _ : state) {
         const int paints = scene.Paints();
-        const Clock::time_point start = Clock::now();
+        const CpuClock::time_point start = CpuClock::now();
         TimedStep(scene);
-        stepSeconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-        total += stepSeconds.back();
+        stepSeconds.push_back(std::chrono::duration<double>(CpuClock::now() - start).count());
         unpainted += scene.Paints() == paints ? 1 : 0;
     }
     if (unpainted > 0) {
@@ -1345,7 +1345,7 @@ void BM_PixelMoveFloor(benchmark::State& state)
     }
     if (stepSeconds.empty())
         return;
-    floorSecondsPerStep = total / static_cast<double>(stepSeconds.size());
+    floorSecondsPerStep = MedianSeconds(stepSeconds);
     ReportFramePercentiles(state, stepSeconds);
 }
 // Before BM_ScrollOneRow/Grid, so that its x_floor comes from this run.

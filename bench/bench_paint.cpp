@@ -25,15 +25,19 @@
 // picture from a grid of 100 rows and from one of 10,000,000 rows, each scrolled to its middle: the
 // two figures should agree, as painting must look at the cells shown and at nothing else.
 //
-// Reading the counters: x_raw is a benchmark's time per frame divided by BM_RawLoop's, x_table
-// divided by BM_QTableView's, so below 1 means faster. Both are wall time, as the Time column is,
-// taken from the reference's last run in this process; a reference left out by a filter is
-// measured once, untimed, when a ratio first needs it. BM_GridFirstPaint also reports p50_us and
-// p90_us, the median and the 90th percentile of its frames' times, and p90_over_p50: new content
+// Reading the counters: x_raw is a benchmark's median processor time per frame divided by
+// BM_RawLoop's, x_table divided by BM_QTableView's, so below 1 means faster: a ratio of medians
+// of this thread's processor time, which preemption on a shared machine neither adds to nor
+// skews, as it does the Time column's mean wall time. Each comes from the reference's last run in
+// this process; a reference left out by a filter is measured once, untimed, when a ratio first
+// needs it. BM_GridFirstPaint and BM_GridRepaint report text_cache_bytes_per_entry, the heap the
+// device's text cache holds per text it keeps, and text_cache_entries. BM_GridFirstPaint also reports p50_us and
+// p90_us, the median and the 90th percentile of its frames' processor times, and p90_over_p50: new content
 // may cost some frames far more than others. The grid is meant to repaint unchanged
 // content at x_raw 0.6 or less and to paint new content at x_raw 1.3 or less, both at x_table
 // 0.33 or less.
 
+#include "CpuClock.h"
 #include "FixedIterations.h"
 #include "FramePercentiles.h"
 #include "RawPicture.h"
@@ -143,9 +147,10 @@ std::string WordText(int index)
     return word;
 }
 
-// The device keeps at most twice TextCacheGenerationLimit texts, and every frame of new content
-// brings kCells of them, so a text not used for this many frames has been dropped for sure.
-constexpr int kFramesRemembered = 2 * static_cast<int>(TQtCanvasDevice::TextCacheGenerationLimit) / kCells + 2;
+// The device drops a text at the latest when twice TextCacheLimit newer ones have come (its clock
+// spares a text looked up again once), and every frame of new content brings kCells of them, so a
+// text not used for this many frames has been dropped for sure.
+constexpr int kFramesRemembered = 2 * static_cast<int>(TQtCanvasDevice::TextCacheLimit) / kCells + 2;
 static_assert(kNumberPool >= kFramesRemembered * CountOf(Kind::Number) &&
                   kWordPool >= kFramesRemembered * CountOf(Kind::Word),
               "new content would bring back texts the device still knows");
@@ -417,46 +422,34 @@ private:
     device.SetPainter(nullptr);
 }
 
-// Wall time of the frames' timed parts, kept beside the library's own so ratios can be formed.
+// Processor time of the frames' timed parts, kept beside the library's own so ratios can be formed.
 class FrameTimer {
 public:
-    void Start() { start_ = Clock::now(); }
-    void Stop()
-    {
-        const Clock::duration frame = Clock::now() - start_;
-        total_ += frame;
-        frameSeconds_.push_back(std::chrono::duration<double>(frame).count());
-    }
-    double SecondsPerFrame(const benchmark::State& state) const
-    {
-        if (state.iterations() == 0)
-            return 0.0;
-        return std::chrono::duration<double>(total_).count() / static_cast<double>(state.iterations());
-    }
+    void Start() { start_ = CpuClock::now(); }
+    void Stop() { frameSeconds_.push_back(std::chrono::duration<double>(CpuClock::now() - start_).count()); }
+    double SecondsPerFrame() const { return MedianSeconds(frameSeconds_); }
     const std::vector<double>& FrameSeconds() const { return frameSeconds_; }
 
 private:
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point start_;
-    Clock::duration total_{};
+    CpuClock::time_point start_;
     std::vector<double> frameSeconds_;
 };
 
-// Seconds per frame, after one frame to warm up; for a reference that did not run as a benchmark.
+// Median processor seconds per frame, after one frame to warm up; for a reference that did not
+// run as a benchmark.
 template <typename Frame>
 double MeasureFrames(Frame&& frame)
 {
     using Clock = std::chrono::steady_clock;
     frame();
-    int frames = 0;
+    FrameTimer timer;
     const Clock::time_point start = Clock::now();
-    Clock::time_point now;
     do {
+        timer.Start();
         frame();
-        ++frames;
-        now = Clock::now();
-    } while (frames < 20 || now - start < std::chrono::milliseconds(500));
-    return std::chrono::duration<double>(now - start).count() / frames;
+        timer.Stop();
+    } while (timer.FrameSeconds().size() < 20 || Clock::now() - start < std::chrono::milliseconds(500));
+    return timer.SecondsPerFrame();
 }
 
 // The references' seconds per frame, from their latest run in this process.
@@ -485,6 +478,15 @@ double TableSecondsPerFrame()
     return tableSecondsPerFrame;
 }
 
+// What the device's text cache holds once the frames are painted.
+void ReportTextCache(benchmark::State& state, const TQtCanvasDevice& device)
+{
+    state.counters["text_cache_entries"] = static_cast<double>(device.CachedTexts());
+    if (device.CachedTexts() > 0)
+        state.counters["text_cache_bytes_per_entry"] =
+            static_cast<double>(device.TextCacheBytes()) / static_cast<double>(device.CachedTexts());
+}
+
 void ReportRatios(benchmark::State& state, double secondsPerFrame)
 {
     if (secondsPerFrame <= 0)
@@ -508,7 +510,7 @@ void BM_RawLoop(benchmark::State& state)
         timer.Stop();
     }
     if (state.iterations() > 0)
-        rawSecondsPerFrame = timer.SecondsPerFrame(state);
+        rawSecondsPerFrame = timer.SecondsPerFrame();
 }
 BENCHMARK(BM_RawLoop)->Unit(benchmark::kMillisecond)->Apply(FixedIterations);
 
@@ -530,7 +532,7 @@ void BM_QTableView(benchmark::State& state)
         timer.Stop();
     }
     if (state.iterations() > 0) {
-        tableSecondsPerFrame = timer.SecondsPerFrame(state);
+        tableSecondsPerFrame = timer.SecondsPerFrame();
         state.counters["x_raw"] = tableSecondsPerFrame / RawSecondsPerFrame();
     }
 }
@@ -557,7 +559,8 @@ void RepaintUnchanged(benchmark::State& state, int rowCount, int topRow)
         timer.Stop();
     }
     grid.Canvas()->SetDevice(nullptr);
-    ReportRatios(state, timer.SecondsPerFrame(state));
+    ReportRatios(state, timer.SecondsPerFrame());
+    ReportTextCache(state, device);
 }
 
 void BM_GridRepaint(benchmark::State& state)
@@ -591,8 +594,9 @@ void BM_GridFirstPaint(benchmark::State& state)
         timer.Stop();
     }
     grid.Canvas()->SetDevice(nullptr);
-    ReportRatios(state, timer.SecondsPerFrame(state));
+    ReportRatios(state, timer.SecondsPerFrame());
     ReportFramePercentiles(state, timer.FrameSeconds());
+    ReportTextCache(state, device);
 }
 BENCHMARK(BM_GridFirstPaint)->Unit(benchmark::kMillisecond)->Apply(FixedIterations);
 

@@ -141,8 +141,10 @@ std::size_t TQtCanvasDevice::TFontKeyHash::operator()(const TFontKey& key) const
 }
 
 TQtCanvasDevice::TResolvedFont::TResolvedFont(const QFont& font, std::uint64_t serial)
-    : Font(font), Metrics(font), Height(Metrics.height()), Ascent(Metrics.ascent()), Serial(serial)
+    : Font(font), Metrics(font), Height(Metrics.height()), Ascent(Metrics.ascent()), Serial(serial),
+      Raw(QRawFont::fromFont(font))
 {
+    Run.setRawFont(Raw);
 }
 
 TQtCanvasDevice::TQtCanvasDevice(QPainter* painter) : painter_(painter) {}
@@ -220,8 +222,8 @@ void TQtCanvasDevice::TextRect(const TRect& clip, int x, int y, std::string_view
 {
     if (clip.IsEmpty() || !CanPaint())
         return;
-    const TResolvedFont& resolved = Resolve(font);
-    TTextEntry& entry = Lookup(resolved, text);
+    TResolvedFont& resolved = Resolve(font);
+    const TTextCache::TEntry& entry = Lookup(resolved, text);
 
     // The opaque background is the text's cell only, cut to the clip rectangle.
     if (brush.Style != bsClear) {
@@ -261,11 +263,18 @@ void TQtCanvasDevice::TextRect(const TRect& clip, int x, int y, std::string_view
         painter_->setClipRect(ToQRect(clip));
     }
 
-    if (entry.PlainText.isNull()) {
-        for (const QGlyphRun& run : entry.Glyphs)
+    if (!entry.GlyphIndexes.empty()) {
+        // The arrays outlive the drawing; the run only points at them.
+        resolved.Run.setRawData(entry.GlyphIndexes.data(), entry.GlyphPositions.data(),
+                                static_cast<int>(entry.GlyphIndexes.size()));
+        resolved.Run.setFlags(entry.Flags);
+        painter_->drawGlyphRun(QPointF(x, y), resolved.Run);
+    } else if (entry.PlainText.isNull()) {
+        for (const QGlyphRun& run : entry.Runs)
             painter_->drawGlyphRun(QPointF(x, y), run);
-    } else
+    } else {
         painter_->drawText(QPointF(x, static_cast<double>(y) + resolved.Ascent), entry.PlainText);
+    }
 
     if (ownerClips)
         painter_->restore();
@@ -279,7 +288,7 @@ TSize TQtCanvasDevice::TextExtent(std::string_view text, const TFontData& font)
     return TSize{Lookup(resolved, text).Width, resolved.Height};
 }
 
-const TQtCanvasDevice::TResolvedFont& TQtCanvasDevice::Resolve(const TFontData& font)
+TQtCanvasDevice::TResolvedFont& TQtCanvasDevice::Resolve(const TFontData& font)
 {
     const TFontKey key{font.Name, font.Height, font.Style, font.Charset, font.Pitch};
     if (lastFont_ && key == lastKey_)
@@ -296,45 +305,27 @@ const TQtCanvasDevice::TResolvedFont& TQtCanvasDevice::Resolve(const TFontData& 
     return found->second;
 }
 
-TQtCanvasDevice::TTextEntry& TQtCanvasDevice::Lookup(const TResolvedFont& font, std::string_view text)
+const TTextCache::TEntry& TQtCanvasDevice::Lookup(const TResolvedFont& font, std::string_view text)
 {
     // A cell's text is measured, then drawn: the same text again, which needs no hashing.
-    if (lastText_ && lastText_->first.FontSerial == font.Serial && lastText_->first.Text == text)
-        return lastText_->second;
+    if (lastText_ && lastText_->FontSerial == font.Serial && lastText_->Text == text)
+        return *lastText_;
 
-    probe_.FontSerial = font.Serial;
-    probe_.Hash = std::hash<std::string_view>{}(text) ^ (font.Serial * 0x9E3779B97F4A7C15ull);
-    probe_.Text.assign(text);
-    if (const auto found = newerTexts_.find(probe_); found != newerTexts_.end()) {
-        lastText_ = &*found;
-        return found->second;
+    const std::uint64_t hash = std::hash<std::string_view>{}(text) ^ (font.Serial * 0x9E3779B97F4A7C15ull);
+    if (const TTextCache::TEntry* found = texts_.Find(font.Serial, hash, text)) {
+        lastText_ = found;
+        return *found;
     }
-
-    auto promoted = olderTexts_.extract(probe_);
-    if (newerTexts_.size() >= TextCacheGenerationLimit) {
-        // The older generation retires rather than being freed here: freeing thousands of laid-out
-        // texts at once would make one frame in a few slow. The maps trade places, so none of them
-        // grows its buckets again.
-        retiringTexts_.clear();
-        std::swap(retiringTexts_, olderTexts_);
-        std::swap(olderTexts_, newerTexts_);
-    }
-    if (promoted) {
-        lastText_ = &*newerTexts_.insert(std::move(promoted)).position;
-    } else {
-        lastText_ = &*newerTexts_.emplace(probe_, LayOut(font, text)).first;
-    }
-    // Two retired texts go for every new one, so all have gone long before the next retirement.
-    for (int freed = 0; freed < 2 && !retiringTexts_.empty(); ++freed)
-        retiringTexts_.erase(retiringTexts_.begin());
-    return lastText_->second;
+    TTextCache::TEntry& entry = texts_.Insert(font.Serial, hash, text);
+    LayOut(font, text, entry);
+    lastText_ = &entry;
+    return entry;
 }
 
-TQtCanvasDevice::TTextEntry TQtCanvasDevice::LayOut(const TResolvedFont& font, std::string_view text)
+void TQtCanvasDevice::LayOut(const TResolvedFont& font, std::string_view text, TTextCache::TEntry& entry)
 {
-    TTextEntry entry;
     if (text.empty())
-        return entry;
+        return;
     const QString string = ToQString(text);
     const int ascent = font.Ascent;
     QRectF bounds;
@@ -356,9 +347,19 @@ TQtCanvasDevice::TTextEntry TQtCanvasDevice::LayOut(const TResolvedFont& font, s
         QTextLine line = layout.createLine();
         layout.endLayout();
         entry.Width = qRound(line.horizontalAdvance());
-        entry.Glyphs = line.glyphRuns();
-        for (const QGlyphRun& run : entry.Glyphs)
+        QList<QGlyphRun> runs = line.glyphRuns();
+        for (const QGlyphRun& run : runs)
             bounds |= run.boundingRect();
+        if (runs.size() == 1 && runs.front().rawFont() == font.Raw) {
+            const QGlyphRun& run = runs.front();
+            const QList<quint32> indexes = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            entry.GlyphIndexes.assign(indexes.begin(), indexes.end());
+            entry.GlyphPositions.assign(positions.begin(), positions.end());
+            entry.Flags = run.flags();
+        } else {
+            entry.Runs = std::move(runs);
+        }
     }
     // Widened by a pixel each side against rounding. Underline and strike-out lines span the
     // advance, which the glyphs' box may not.
@@ -373,7 +374,6 @@ TQtCanvasDevice::TTextEntry TQtCanvasDevice::LayOut(const TResolvedFont& font, s
         ink.Bottom = std::max(ink.Bottom, font.Height);
     }
     entry.InkBox = ink;
-    return entry;
 }
 
 bool TQtCanvasDevice::CanPaint() const

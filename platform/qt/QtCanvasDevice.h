@@ -24,10 +24,10 @@
 // statics (several canvases may exist at once):
 //   - the resolved fonts, at most FontCacheLimit, all dropped when full;
 //   - per font and text, the width, the shaped glyphs and their ink box, from one layout of the
-//     text (shaping is most of the cost of a new text), in two generations of at most
-//     TextCacheGenerationLimit each: a text found in the older one moves to the newer, and when
-//     the newer fills up the older is dropped, so texts drawn every frame stay while the rest age
-//     out; a dropped generation is freed a few texts at each new one, not all at once;
+//     text (shaping is most of the cost of a new text), in a cache of at most TextCacheLimit texts
+//     (TextCache.h) that reuses what was drawn least lately; a text in one run of the font's own
+//     glyphs is kept as two flat arrays and drawn through one glyph run per font, so drawing it
+//     allocates nothing;
 //   - the pen colour and font last set on the painter, so they are set only when they change;
 //   - the last solid fill, held back until the next call: a solid fill that covers it replaces
 //     it (a cell filled by the grid and then by its own look is filled once), and a text
@@ -42,13 +42,14 @@
 // painting object, the device belongs to the GUI thread.
 
 #include "Graphics.h"
+#include "qt/TextCache.h"
 
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QRgb>
 #include <QGlyphRun>
-#include <QList>
+#include <QRawFont>
 #include <QRect>
 #include <QString>
 
@@ -66,7 +67,7 @@ QColor ToQColor(TColor color);
 class TQtCanvasDevice : public TCanvasDevice {
 public:
     static constexpr std::size_t FontCacheLimit = 256;
-    static constexpr std::size_t TextCacheGenerationLimit = 4096;
+    static constexpr std::size_t TextCacheLimit = 4096;
     static constexpr int MaxPixelSize = 4096;
 
     // The painter is borrowed; without one, or with an inactive one, nothing is drawn, though text
@@ -94,6 +95,10 @@ public:
     TSize TextExtent(std::string_view text, const TFontData& font) override;
     void DrawFocusRect(const TRect& rect) override;
 
+    // The texts kept, and the heap they take.
+    std::size_t CachedTexts() const { return texts_.Size(); }
+    std::size_t TextCacheBytes() const { return texts_.Bytes(); }
+
 private:
     struct TFontKey {
         const AnsiString* Name = nullptr;
@@ -116,34 +121,15 @@ private:
         int Ascent;
         // Never reused, so a text cached for a dropped font cannot be taken for a new one's.
         std::uint64_t Serial;
+        // The font's own glyphs, and the run that draws a text of them alone from its entry's
+        // arrays.
+        QRawFont Raw;
+        QGlyphRun Run;
     };
 
-    // The key carries its hash, worked out once per lookup: the table asks for a key's hash again
-    // whenever it walks a bucket or erases a node, which for the text itself would mean reading
-    // every cold key's characters, and two keys of different hashes compare unequal at once.
-    struct TTextKey {
-        std::uint64_t FontSerial = 0;
-        std::uint64_t Hash = 0;
-        std::string Text;
-        friend bool operator==(const TTextKey&, const TTextKey&) = default;
-    };
-    struct TTextKeyHash {
-        std::size_t operator()(const TTextKey& key) const noexcept { return key.Hash; }
-    };
-    struct TTextEntry {
-        int Width = 0;
-        // Where ink may fall, relative to the text's top left corner; Right and Bottom exclusive.
-        TRect InkBox;
-        QList<QGlyphRun> Glyphs;
-        // Set instead of Glyphs for a text with a Unicode line separator, which a laid-out text
-        // breaks at while the measured width and QPainter::drawText do not.
-        QString PlainText;
-    };
-    using TTextCache = std::unordered_map<TTextKey, TTextEntry, TTextKeyHash>;
-
-    const TResolvedFont& Resolve(const TFontData& font);
-    TTextEntry& Lookup(const TResolvedFont& font, std::string_view text);
-    static TTextEntry LayOut(const TResolvedFont& font, std::string_view text);
+    TResolvedFont& Resolve(const TFontData& font);
+    const TTextCache::TEntry& Lookup(const TResolvedFont& font, std::string_view text);
+    static void LayOut(const TResolvedFont& font, std::string_view text, TTextCache::TEntry& entry);
     bool CanPaint() const;
     void UsePen(QRgb color);
     void UseFont(const TResolvedFont& font);
@@ -160,14 +146,9 @@ private:
     std::uint64_t nextSerial_ = 1;
     // The last font resolved: consecutive calls mostly share one.
     TFontKey lastKey_;
-    const TResolvedFont* lastFont_ = nullptr;
+    TResolvedFont* lastFont_ = nullptr;
 
-    TTextCache newerTexts_;
-    TTextCache olderTexts_;
-    // The generation dropped last, freed a few texts at a time as new ones come.
-    TTextCache retiringTexts_;
-    // The last text looked up, always in the newer generation: only a lookup moves texts between
-    // generations, and every lookup ends by setting it.
-    TTextCache::value_type* lastText_ = nullptr;
-    TTextKey probe_;  // Reused for lookups, so a found text costs no allocation.
+    TTextCache texts_{TextCacheLimit};
+    // The last text looked up: a cell's text is measured, then drawn.
+    const TTextCache::TEntry* lastText_ = nullptr;
 };

@@ -530,8 +530,8 @@ TEST(QtCanvasDeviceExtent, StaysRightWhenTheTextsOutgrowTheCache)
     TFont font;
     const QFontMetrics metrics(device.QtFont(font.Data()));
     const auto textOf = [](std::size_t index) { return std::string(index % 13 + 1, 'm') + std::to_string(index); };
-    const std::size_t count = 2 * TQtCanvasDevice::TextCacheGenerationLimit + 100;
-    // Twice round, so the second pass meets texts in both generations and texts long dropped.
+    const std::size_t count = 2 * TQtCanvasDevice::TextCacheLimit + 100;
+    // Twice round, so the second pass meets texts still kept and texts long dropped.
     for (int pass = 0; pass < 2; ++pass) {
         for (std::size_t index = 0; index < count; index += pass + 1) {
             const std::string text = textOf(index);
