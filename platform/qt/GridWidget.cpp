@@ -8,11 +8,13 @@
 #include "qt/QtStrings.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -22,7 +24,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -41,31 +42,6 @@ TRect FromQRect(const QRect& rect)
 
 // A wheel's notch, in Qt's eighths of a degree.
 constexpr int kNotch = 120;
-
-// Moves the pixels of the area by (dx, dy) within it, in the image's own pixels; what would come
-// from outside the area is left as it was.
-void MovePixels(QImage& image, const QRect& area, int dx, int dy)
-{
-    const QRect target = area & area.translated(dx, dy);
-    if (target.isEmpty())
-        return;
-    const int depth = image.depth() / 8;
-    const qsizetype stride = image.bytesPerLine();
-    uchar* bits = image.bits();
-    const auto moveRow = [&](int y) {
-        std::memmove(bits + y * stride + qsizetype{target.left()} * depth,
-                     bits + (y - dy) * stride + qsizetype{target.left() - dx} * depth,
-                     static_cast<std::size_t>(target.width()) * static_cast<std::size_t>(depth));
-    };
-    // Rows are copied away from the direction they move, so none is overwritten before it is read.
-    if (dy > 0) {
-        for (int y = target.bottom(); y >= target.top(); --y)
-            moveRow(y);
-    } else {
-        for (int y = target.top(); y <= target.bottom(); ++y)
-            moveRow(y);
-    }
-}
 
 // A scroll bar that repaints only when it looks different: a grid of a million rows scrolled by
 // one leaves the thumb where it was, and a frame need not pay for painting the bar again.
@@ -130,13 +106,19 @@ private:
 
 void TGridCanvasDevice::FillRect(const TRect& rect, const TBrushData& brush)
 {
-    widget_.Draw(rect, [&](TQtCanvasDevice& device) { device.FillRect(rect, brush); });
+    if (widget_.Rendering())
+        widget_.Device().FillRect(rect, brush);
+    else
+        widget_.DirectDrawing().FillRect(widget_.ShowDirectly(rect), rect, brush);
 }
 
 void TGridCanvasDevice::TextRect(const TRect& clip, int x, int y, std::string_view text, const TFontData& font,
                                  const TBrushData& brush)
 {
-    widget_.Draw(clip, [&](TQtCanvasDevice& device) { device.TextRect(clip, x, y, text, font, brush); });
+    if (widget_.Rendering())
+        widget_.Device().TextRect(clip, x, y, text, font, brush);
+    else
+        widget_.DirectDrawing().TextRect(widget_.ShowDirectly(clip), clip, x, y, text, font, brush);
 }
 
 TSize TGridCanvasDevice::TextExtent(std::string_view text, const TFontData& font)
@@ -146,7 +128,10 @@ TSize TGridCanvasDevice::TextExtent(std::string_view text, const TFontData& font
 
 void TGridCanvasDevice::DrawFocusRect(const TRect& rect)
 {
-    widget_.Draw(rect, [&](TQtCanvasDevice& device) { device.DrawFocusRect(rect); });
+    if (widget_.Rendering())
+        widget_.Device().DrawFocusRect(rect);
+    else
+        widget_.DirectDrawing().DrawFocusRect(widget_.ShowDirectly(rect), rect);
 }
 
 TRect TGridCanvasDevice::ClipRect() const
@@ -208,8 +193,9 @@ void TGridWidget::InvalidateArea(const TRect& Area)
     const QRect area = ToQRect(Area) & viewport()->rect();
     if (area.isEmpty())
         return;
+    direct_.Forget(area);
     invalid_ += area;
-    shown_ -= area;
+    keptArea_ -= area;
     viewport()->update(area);
 }
 
@@ -218,20 +204,16 @@ void TGridWidget::ScrollArea(const TRect& Area, int DX, int DY)
     const QRect area = ToQRect(Area) & viewport()->rect();
     if (area.isEmpty())
         return;
-    const qreal ratio = image_.devicePixelRatio();
-    const int scale = static_cast<int>(ratio);
-    // Pixels move only where a client pixel is a whole number of the image's pixels.
-    if (image_.isNull() || scale != ratio || image_.size() != viewport()->size() * scale) {
-        InvalidateArea(Area);
-        return;
-    }
-    MovePixels(image_, QRect(area.topLeft() * scale, area.size() * scale), DX * scale, DY * scale);
-    const QRect moved = area & area.translated(DX, DY);
-    const QRegion invalidInside = (invalid_ & area).translated(DX, DY) & area;
-    invalid_ = (invalid_ - area) + invalidInside + (QRegion(area) - moved);
-    shown_ = (shown_ - area) + (QRegion(moved) - invalid_);
-    // The window's own pixels move too where the window system can, and only what came into view
-    // is copied; where it cannot, the whole area is, from the moved image.
+    // A drawing still waiting for its paint event is shown first, so that it moves with the pixels
+    // it was drawn over.
+    if (!rendering_ && direct_.Pending().intersects(area))
+        viewport()->repaint(direct_.Pending() & area);
+    direct_.Forget(area);
+    // Where the window system cannot move the pixels it paints the whole area again.
+    invalid_ += area;
+    keptArea_ -= area;
+    // The window system moves the backing store's pixels and what it had yet to paint, and asks for
+    // what came into view; where it cannot move them, it asks for the whole area.
     viewport()->scroll(DX, DY, area);
 }
 
@@ -289,25 +271,14 @@ void TGridWidget::NameEditor()
     Qtaccessibility::Tell(event);
 }
 
-void TGridWidget::Draw(const TRect& area, const std::function<void(TQtCanvasDevice&)>& step)
+QRect TGridWidget::ShowDirectly(const TRect& rect)
 {
-    if (rendering_) {
-        step(device_);
-        return;
-    }
-    // Before the first repaint there is nothing on screen to draw over; that repaint draws all.
-    if (image_.isNull())
-        return;
-    QPainter painter(&image_);
-    device_.SetPainter(&painter);
-    step(device_);
-    device_.SetPainter(nullptr);
-    const QRect drawn = ToQRect(area) & viewport()->rect();
-    if (drawn.isEmpty())
-        return;
-    shown_ += drawn;
-    invalid_ -= drawn;
-    viewport()->update(drawn);
+    if (!painted_ || !viewport()->isVisible())
+        return QRect();
+    const QRect area = ToQRect(rect) & viewport()->rect();
+    if (!area.isEmpty())
+        viewport()->update(area);
+    return area;
 }
 
 TRect TGridWidget::DrawingClip() const
@@ -327,6 +298,9 @@ bool TGridWidget::viewportEvent(QEvent* event)
     case QEvent::Paint:
         PaintViewport(static_cast<QPaintEvent*>(event)->region());
         return true;
+    case QEvent::Resize:
+        KeepShownPixels(static_cast<QResizeEvent*>(event)->oldSize());
+        return QAbstractScrollArea::viewportEvent(event);
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         setFocus(Qt::MouseFocusReason);
@@ -560,57 +534,57 @@ void TGridWidget::focusOutEvent(QFocusEvent* event)
     Qtbridge::Deliver([&] { grid_->FocusChanged(); });
 }
 
-void TGridWidget::FitImage()
+void TGridWidget::KeepShownPixels(const QSize& oldSize)
 {
-    const qreal ratio = viewport()->devicePixelRatioF();
-    const QSize pixels = viewport()->size() * ratio;
-    if (image_.size() == pixels && image_.devicePixelRatio() == ratio)
+    kept_ = QImage();
+    keptArea_ = QRegion();
+    invalid_ &= viewport()->rect();
+    const QRect both = QRect(QPoint(0, 0), oldSize) & viewport()->rect();
+    QBackingStore* store = viewport()->backingStore();
+    QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
+    if (!painted_ || both.isEmpty() || device == nullptr || device->devType() != QInternal::Image)
         return;
-    QImage fitted(pixels, QImage::Format_RGB32);
-    fitted.setDevicePixelRatio(ratio);
-    // A resize leaves every cell where it was: what showed stays valid, and only the area the
-    // window gained is painted.
-    const QRect kept = image_.isNull() || image_.devicePixelRatio() != ratio
-                           ? QRect()
-                           : QRect(QPoint(0, 0), image_.deviceIndependentSize().toSize()) & viewport()->rect();
-    if (!kept.isEmpty()) {
-        QPainter painter(&fitted);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QPoint(0, 0), image_);
-    }
-    image_ = std::move(fitted);
-    const QRegion gained = QRegion(viewport()->rect()) - kept;
-    invalid_ = (invalid_ & viewport()->rect()) + gained;
-    shown_ = (shown_ & kept) + (QRegion(kept) - invalid_);
+    // The store has not been resized yet: that waits for the next paint. Only whole device pixels
+    // can be put back exactly.
+    const auto* shown = static_cast<const QImage*>(device);
+    const qreal ratio = shown->devicePixelRatio();
+    if (ratio != std::floor(ratio))
+        return;
+    const QPoint origin = viewport()->mapTo(viewport()->window(), QPoint(0, 0));
+    kept_ = shown->copy(QRect(origin * ratio, both.size() * ratio));
+    kept_.setDevicePixelRatio(ratio);
+    keptArea_ = QRegion(both) - invalid_;
 }
 
 void TGridWidget::PaintViewport(const QRegion& region)
 {
-    FitImage();
-    const QRegion render = region - shown_;
-    if (!render.isEmpty())
-        Render(render);
-    invalid_ -= region;
-    shown_ -= region;
-    const qreal ratio = image_.devicePixelRatio();
-    const QRect area = region.boundingRect();
+    painted_ = true;
     QPainter painter(viewport());
-    painter.drawImage(area, image_, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
-}
-
-void TGridWidget::Render(const QRegion& region)
-{
-    if (image_.isNull())
-        return;
-    QPainter painter(&image_);
-    painter.setClipRegion(region);
     device_.SetPainter(&painter);
-    rendering_ = true;
-    rendered_ = region;
-    Qtbridge::Deliver([&] { grid_->Paint(); });
-    rendering_ = false;
-    rendered_ = QRegion();
+    const QRegion fromKept = region & keptArea_;
+    if (!fromKept.isEmpty()) {
+        painter.setClipRegion(fromKept);
+        painter.drawImage(QPoint(0, 0), kept_);
+    }
+    // The event's region clips the painter already; a drawing that waits there is kept out of it.
+    const QRegion render = region - fromKept - direct_.Pending();
+    if (!render.isEmpty()) {
+        if (render != region)
+            painter.setClipRegion(render);
+        rendering_ = true;
+        rendered_ = render;
+        Qtbridge::Deliver([&] { grid_->Paint(); });
+        rendering_ = false;
+        rendered_ = QRegion();
+    }
+    direct_.Replay(device_, region);
+    direct_.Forget(region);
     device_.SetPainter(nullptr);
+    invalid_ -= region;
+    // The kept pixels serve the paint event that follows a change of size, which asks for all it
+    // needs; after it they only grow stale.
+    kept_ = QImage();
+    keptArea_ = QRegion();
 }
 
 void TGridWidget::SyncScrollBars()

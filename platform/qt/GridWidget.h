@@ -1,21 +1,24 @@
 #pragma once
 
-// The grid's window: a scroll area whose viewport shows a backing image of the grid's client area,
-// updated as the library's grid updates its window.
+// The grid's window: a scroll area whose viewport paints the grid's cells straight into the
+// window's backing store, updated as the library's grid updates its window.
 //
-// - Invalidated areas are painted again at the next paint event: the grid renders the cells that
-//   meet each area into the image, and the event copies its region to the screen. A paint event
-//   that the grid did not ask for (an exposure) renders its region too, so every cell shows its
-//   real state. A window shown again after it was hidden repaints the whole grid, as the window
-//   system would otherwise show the pixels it kept.
+// - Invalidated areas are painted again at the next paint event, which renders the cells that meet
+//   its region. A paint event that the grid did not ask for (an exposure) renders its region too,
+//   so every cell shows its real state. A window shown again after it was hidden repaints the whole
+//   grid, as the window system would otherwise show the pixels it kept.
 // - Drawing on the grid's canvas outside a paint event, as a component does when it draws one cell
-//   at once, goes into the image and shows at the next paint event as drawn; that event does not
-//   render it again. Later paint events of that area do.
-// - A new scroll position moves the image's pixels and renders only what came into view.
+//   at once, is kept (GridDirectDrawing.h) and shows at the next paint event as drawn; that event
+//   does not render it again. Later paint events of that area do.
+// - A new scroll position moves the window's pixels, once, and renders only what came into view.
+// - A window whose size changes shows again what it showed where the old and new size meet: most
+//   window systems give a resized window a new, blank backing store and ask for all of it, so the
+//   pixels of that part are kept from the old one until the next paint event puts them back.
 // - The grid's LeftCol and TopRow own the position: a scroll bar's action or the wheel sets the
 //   grid's, and the bars follow the grid.
 
 #include "Grids.h"
+#include "qt/GridDirectDrawing.h"
 #include "qt/QtCanvasDevice.h"
 #include "qt/WidgetHandle.h"
 
@@ -26,7 +29,6 @@
 #include <QRegion>
 #include <QTimer>
 
-#include <functional>
 
 class QLineEdit;
 class QWindow;
@@ -61,10 +63,14 @@ public:
     // Shows the grid's frame, or none.
     void ApplyBorder();
 
-    // Runs a drawing step on the image: during a repaint as it comes, outside one on its own
-    // painter, then shows the area it touched.
-    void Draw(const TRect& area, const std::function<void(TQtCanvasDevice&)>& step);
+    // Whether a paint event is rendering the grid: drawing goes to the window as it comes.
+    bool Rendering() const { return rendering_; }
     TQtCanvasDevice& Device() { return device_; }
+    // Drawing outside a paint event waits here for the one that shows it.
+    TGridDirectDrawing& DirectDrawing() { return direct_; }
+    // The part of the window that drawing in the rectangle outside a paint event changes, with a
+    // paint event asked for it; empty where nothing shows.
+    QRect ShowDirectly(const TRect& rect);
     // What drawing on the grid's canvas can change now: the area being rendered during a repaint,
     // the client area outside one.
     TRect DrawingClip() const;
@@ -72,7 +78,6 @@ public:
 
     QLineEdit* Editor() const { return editor_; }
     TCustomGrid* Grid() const { return grid_; }
-    const QImage& Image() const { return image_; }
 
     // How often a selecting drag held beyond the cells scrolls one more step.
     static constexpr int AutoScrollInterval = 60;
@@ -91,8 +96,9 @@ protected:
 
 private:
     void PaintViewport(const QRegion& region);
-    void FitImage();
-    void Render(const QRegion& region);
+    // Keeps what the viewport shows where its old size and its new one meet, for the paint event
+    // that follows.
+    void KeepShownPixels(const QSize& oldSize);
     void ScrollBarAction(Qt::Orientation orientation);
     void SyncScrollBars();
     void SyncEditor();
@@ -114,11 +120,15 @@ private:
     void NameEditor();
 
     TCustomGrid* grid_;
-    QImage image_;
-    // Areas to render at the next paint event, and areas whose image is up to date but not yet on
-    // screen (drawn directly, or moved by a scroll); the two never overlap.
+    TGridDirectDrawing direct_;
+    // Until the first paint event there is nothing on screen to draw over.
+    bool painted_ = false;
+    // Where the backing store may not show the cells yet: invalidated or scrolled since the paint
+    // event that last covered it.
     QRegion invalid_;
-    QRegion shown_;
+    // The pixels kept over a change of size, and where they are still what the cells look like.
+    QImage kept_;
+    QRegion keptArea_;
     bool rendering_ = false;
     QRegion rendered_;
     TQtCanvasDevice device_;

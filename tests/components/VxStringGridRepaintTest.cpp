@@ -5,6 +5,7 @@
 #include "VxStringGrid.h"
 
 #include "DrawNoting.h"
+#include "ShownPixels.h"
 #include "qt/GridWidget.h"
 #include "qt/QtCanvasDevice.h"
 
@@ -105,8 +106,9 @@ public:
     // The whole client area as the grid paints it now, from scratch.
     QImage FullRender() const
     {
-        QImage image(widget->Image().size(), widget->Image().format());
-        image.setDevicePixelRatio(widget->Image().devicePixelRatio());
+        const QImage shown = Shown();
+        QImage image(shown.size(), shown.format());
+        image.setDevicePixelRatio(shown.devicePixelRatio());
         {
             QPainter painter(&image);
             TQtCanvasDevice device(&painter);
@@ -120,6 +122,9 @@ public:
         return image;
     }
 
+    // The viewport's pixels as the window shows them.
+    QImage Shown() const { return ShownPixels(widget->viewport()); }
+
     QPoint CellCentre(int col, int row) const
     {
         const TRect rect = grid->CellRect(col, row);
@@ -129,7 +134,7 @@ public:
     QRgb ShownAt(int col, int row) const
     {
         const TRect rect = grid->CellRect(col, row);
-        return widget->Image().pixel(rect.Left + 3, rect.Top + 3) & 0xFFFFFF;
+        return Shown().pixel(rect.Left + 3, rect.Top + 3) & 0xFFFFFF;
     }
 
     std::unique_ptr<TDrawNoting<VEvEvozevUduv>> grid = std::make_unique<TDrawNoting<VEvEvozevUduv>>(nullptr);
@@ -143,9 +148,11 @@ private:
 ::testing::AssertionResult ShowsItsRealState(RepaintWindow& window)
 {
     const QImage expected = window.FullRender();
-    const QImage& shown = window.widget->Image();
+    const QImage shown = window.Shown();
     if (shown.size() != expected.size())
-        return ::testing::AssertionFailure() << "the image has the wrong size";
+        return ::testing::AssertionFailure() << "the window shows " << shown.width() << " x " << shown.height()
+                                             << " pixels, a full repaint " << expected.width() << " x "
+                                             << expected.height();
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
             if (shown.pixel(x, y) != expected.pixel(x, y))
@@ -203,6 +210,17 @@ TEST(GridRepaint, EachChangePaintsTheCellsItChangesAndNoOthers)
          [](TWindow& w) {
              const QRect client = w.Client();
              return w.CellsMeeting(QRect(client.width() - 100, 0, 100, client.height()));
+         }},
+        {"a text set, then the window grows before it paints",
+         [](TWindow& w) {
+             w.grid->SetCells(3, 3, "changed");
+             w.grid->SetBounds(0, 0, 500, 200);
+         },
+         [](TWindow& w) {
+             const QRect client = w.Client();
+             TCells cells = w.CellsMeeting(QRect(client.width() - 100, 0, 100, client.height()));
+             cells.emplace_back(3, 3);
+             return cells;
          }},
     };
     for (const auto& c : cases) {
@@ -323,6 +341,24 @@ TEST(GridRepaint, ADirectDrawingShowsUntilAnExposurePaintsTheRealLook)
     exposures[1].expose();
     window.Settle();
     EXPECT_EQ(window.ShownAt(2, 2), Rgb(clBlue)) << exposures[1].name;
+}
+
+// A cell drawn at once moves with the pixels it was drawn over, even when the grid scrolls before
+// the drawing has been shown.
+TEST(GridRepaint, ADirectDrawingMovesWithAScrollThatComesBeforeItShows)
+{
+    RepaintWindow window;
+    QTest::keyClick(window.widget, Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_EQ(window.grid->Selection(), (TGridRect{1, 1, 1, 2}));
+    TVXGridCellDefinition* definition = window.NewDefinition();
+    definition->DefaultColor = clRed;
+    definition->SelectedColor = clBlue;
+    window.grid->AssignCellDefinition(1, 2, definition);
+    window.grid->SetTopRow(2);
+    window.Settle();
+    EXPECT_EQ(window.ShownAt(1, 2), Rgb(clRed)) << "drawn in the default look, now one row higher";
+    window.widget->viewport()->repaint();
+    EXPECT_EQ(window.ShownAt(1, 2), Rgb(clBlue)) << "a repaint shows the selected look";
 }
 
 TEST(GridScrolling, TheWheelScrollsTheDesktopsLinesANotch)

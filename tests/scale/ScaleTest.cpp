@@ -8,6 +8,8 @@
 #include "VxStringGrid.h"
 #include "qt/GridWidget.h"
 
+#include "ShownPixels.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -81,8 +83,9 @@ TEST(Scale, TheGridPlacesLinesAndTextAtTheScaledPlaces)
     const QImage shot = widget->viewport()->grab().toImage();
     ASSERT_EQ(shot.width(), widget->viewport()->width() * scale);
     // Rendered at the screen's density, not enlarged from 96 dpi: sharp lines and text.
-    EXPECT_EQ(widget->Image().devicePixelRatio(), scale);
-    EXPECT_EQ(widget->Image().width(), widget->viewport()->width() * scale);
+    const QImage shown = ShownPixels(widget->viewport());
+    EXPECT_EQ(shown.devicePixelRatio(), scale);
+    EXPECT_EQ(shown.width(), widget->viewport()->width() * scale);
 
     // The line right of each 64-pixel column is its 65th logical pixel, all of it.
     const TRect first = grid->CellRect(1, 1);
