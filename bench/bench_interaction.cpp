@@ -133,6 +133,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -296,7 +297,16 @@ static_assert(
 // rasterise glyphs, which no step should pay for.
 constexpr int kWarmUpSteps = 4;
 // How long a step may take to paint at all before it counts as having painted nothing.
-constexpr Clock::duration kPaintDeadline = std::chrono::milliseconds(250);
+// VX_BENCH_PAINT_DEADLINE_MS stretches it where everything runs many times slower, as under
+// callgrind (bench/instructions.sh sets it).
+Clock::duration PaintDeadline()
+{
+    static const Clock::duration deadline = [] {
+        const char* milliseconds = std::getenv("VX_BENCH_PAINT_DEADLINE_MS");
+        return std::chrono::milliseconds(milliseconds != nullptr && *milliseconds != '\0' ? std::atoll(milliseconds) : 250);
+    }();
+    return deadline;
+}
 constexpr int kWheelNotch = 120;
 
 // The label of a column of data, from 1: A to Z, then AA.
@@ -367,7 +377,7 @@ public:
     void Frame()
     {
         const int before = Paints();
-        const Clock::time_point deadline = Clock::now() + kPaintDeadline;
+        const Clock::time_point deadline = Clock::now() + PaintDeadline();
         do {
             QApplication::processEvents();
         } while (Paints() == before && Clock::now() < deadline);

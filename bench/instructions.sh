@@ -33,7 +33,7 @@ trap 'rm -rf "$work"' EXIT
 # Instructions collected in one run: benchmark name, function to collect in, iterations.
 collected() {
   local out=$work/$RANDOM$RANDOM.out
-  if ! VX_BENCH_ITERATIONS=$3 valgrind --tool=callgrind --collect-atstart=no --toggle-collect="$2" \
+  if ! VX_BENCH_ITERATIONS=$3 VX_BENCH_PAINT_DEADLINE_MS=30000 valgrind --tool=callgrind --collect-atstart=no --toggle-collect="$2" \
     --callgrind-out-file="$out" "$bench" --benchmark_filter="^$1(/|\$)" >"$out.log" 2>&1; then
     echo "callgrind failed on $1:" >&2
     cat "$out.log" >&2

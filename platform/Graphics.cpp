@@ -69,11 +69,20 @@ TFont::~TFont() = default;
 void TFont::Assign(const TPersistent* Source)
 {
     if (const auto* font = dynamic_cast<const TFont*>(Source)) {
-        data_ = font->data_;
-        Changed();
+        Assign(font);
         return;
     }
     TPersistent::Assign(Source);
+}
+
+void TFont::Assign(const TFont* Source)
+{
+    if (Source == nullptr) {
+        TPersistent::Assign(Source);
+        return;
+    }
+    data_ = Source->data_;
+    Changed();
 }
 
 void TFont::SetName(const AnsiString& Name)

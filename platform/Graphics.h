@@ -124,6 +124,8 @@ public:
 
     /// Copies every attribute of another TFont; OnChange fires once.
     void Assign(const TPersistent* Source) override;
+    /// The same for a source known to be a font, as a grid's painter copies one per cell.
+    void Assign(const TFont* Source);
 
     const AnsiString& Name() const { return *data_.Name; }
     void SetName(const AnsiString& Name);

@@ -4,8 +4,11 @@
 #include <locale.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 char LocaleDecimalSeparator(const char* localeName)
 {
@@ -77,6 +80,45 @@ bool NormaliseNumber(std::string_view text, char separator, std::string& normali
     return true;
 }
 
+// A decimal of at most 15 significant digits and no exponent is m / 10^k with m and 10^k both
+// exact doubles (k <= 22), so one division rounds it exactly as a full reading does; most numbers a
+// grid shows are such, and a grid reads each cell's text at every paint.
+bool ReadShortDecimal(std::string_view text, double& value)
+{
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::size_t position = 0;
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+        ++position;
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    std::size_t decimals = 0;
+    bool afterPoint = false;
+    for (; position < text.size(); ++position) {
+        const char c = text[position];
+        if (c == '.') {
+            afterPoint = true;
+            continue;
+        }
+        if (!IsDigit(c))
+            return false;
+        decimals += afterPoint ? 1 : 0;
+        if (mantissa == 0 && c == '0')
+            continue;
+        if (++digits > 15)
+            return false;
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (decimals >= std::size(kPowersOfTen))
+        return false;
+    value = static_cast<double>(mantissa) / kPowersOfTen[decimals];
+    if (negative)
+        value = -value;
+    return true;
+}
+
 locale_t CLocale()
 {
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
@@ -90,7 +132,9 @@ double StrToFloatDef(const AnsiString& S, double Default)
     std::string normalised;
     if (!NormaliseNumber(S.view(), FormatSettings.DecimalSeparator, normalised))
         return Default;
-    const double value = strtod_l(normalised.c_str(), nullptr, CLocale());
+    double value = 0;
+    if (!ReadShortDecimal(normalised, value))
+        value = strtod_l(normalised.c_str(), nullptr, CLocale());
     if (std::isinf(value))
         return Default;
     return value;

@@ -19,9 +19,14 @@
 
 QColor ToQColor(TColor color)
 {
+    return QColor::fromRgb(ToQRgb(color));
+}
+
+QRgb ToQRgb(TColor color)
+{
     const auto rgb = static_cast<std::uint32_t>(ColorToRGB(color));
-    return QColor(static_cast<int>(rgb & 0xFFu), static_cast<int>((rgb >> 8) & 0xFFu),
-                  static_cast<int>((rgb >> 16) & 0xFFu));
+    return qRgb(static_cast<int>(rgb & 0xFFu), static_cast<int>((rgb >> 8) & 0xFFu),
+                static_cast<int>((rgb >> 16) & 0xFFu));
 }
 
 namespace {
@@ -180,7 +185,7 @@ void TQtCanvasDevice::FillRect(const TRect& rect, const TBrushData& brush)
 {
     if (rect.IsEmpty() || brush.Style == bsClear || !CanPaint())
         return;
-    const QColor color = ToQColor(brush.Color);
+    const QRgb color = ToQRgb(brush.Color);
     const Qt::BrushStyle style = HatchOf(brush.Style);
     const QRect area = ToQRect(rect);
     if (style == Qt::SolidPattern) {
@@ -189,7 +194,7 @@ void TQtCanvasDevice::FillRect(const TRect& rect, const TBrushData& brush)
             Flush();
         fillHeld_ = true;
         heldRect_ = area;
-        heldColor_ = color.rgb();
+        heldColor_ = color;
         return;
     }
     Flush();
@@ -197,7 +202,7 @@ void TQtCanvasDevice::FillRect(const TRect& rect, const TBrushData& brush)
     // pattern starts at the rectangle's corner, so a filled cell looks the same wherever it is:
     // moved by a scroll or painted afresh there.
     painter_->setBrushOrigin(area.topLeft());
-    painter_->fillRect(area, QBrush(color, style));
+    painter_->fillRect(area, QBrush(QColor::fromRgb(color), style));
 }
 
 void TQtCanvasDevice::DrawFocusRect(const TRect& rect)
@@ -234,7 +239,7 @@ void TQtCanvasDevice::TextRect(const TRect& clip, int x, int y, std::string_view
             std::min<long long>(static_cast<long long>(y) + resolved.Height, clip.Bottom);
         if (left < right && top < bottom) {
             const QRect background = ToQRect(left, top, right, bottom);
-            const QRgb color = ToQColor(brush.Color).rgb();
+            const QRgb color = ToQRgb(brush.Color);
             // Inside a held-back fill of the same colour the background is already that colour.
             if (!(fillHeld_ && heldColor_ == color && heldRect_.contains(background))) {
                 Flush();
@@ -253,7 +258,7 @@ void TQtCanvasDevice::TextRect(const TRect& clip, int x, int y, std::string_view
                            static_cast<long long>(y) + ink.Bottom > clip.Bottom;
 
     UseFont(resolved);
-    UsePen(ToQColor(font.Color).rgb());
+    UsePen(ToQRgb(font.Color));
     // An owner's clip must survive: intersect with it and restore it after, at the price of a save.
     const bool ownerClips = overflows && painter_->hasClipping();
     if (ownerClips) {

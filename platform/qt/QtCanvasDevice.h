@@ -63,6 +63,8 @@ class QPainter;
 
 // The colour as Qt paints it; a system colour becomes the user's setting for it.
 QColor ToQColor(TColor color);
+// The same as the painter's pixel value, for the device's own calls, which need no QColor.
+QRgb ToQRgb(TColor color);
 
 class TQtCanvasDevice : public TCanvasDevice {
 public:

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -32,6 +34,28 @@ TEST_F(DecimalSeparator, PointReadsNumbersWithBlanksSignsAndExponents)
     for (const auto& c : numbers) {
         SCOPED_TRACE(c.text);
         EXPECT_DOUBLE_EQ(StrToFloatDef(c.text, kNotANumber), c.expected);
+    }
+}
+
+// Short decimals are read by one division, longer ones in full: on both sides of each limit the
+// value must be the very double a full reading gives, bit for bit.
+TEST_F(DecimalSeparator, ShortAndLongDecimalsReadToTheSameDoubleAsAFullReading)
+{
+    Use('.');
+    const char* texts[] = {
+        "0.1", "0.3", "-0", "-0.0", "123456.7", "0.001", "1.0002", "000000000000000000001.5",
+        "123456789012345",            // 15 digits
+        "1234567890123456",           // 16: past what a double holds exactly
+        "9007199254740993",           // 2^53 + 1, which rounds
+        "0.0000000000000000000001",   // 22 decimals
+        "0.00000000000000000000001",  // 23
+        "99999999999999.9", "0.999999999999999", "4.35", "-8.17",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const double expected = std::strtod(text, nullptr);
+        const double value = StrToFloatDef(text, kNotANumber);
+        EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << value << " against " << expected;
     }
 }
 
