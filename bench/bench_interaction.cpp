@@ -76,11 +76,11 @@
 // is asked, so no widget can scroll a row for less.
 //
 // Reading the counters: x_table is the grid's median processor time per step divided by the
-// view's for the same interaction, so below 1 means faster (this thread's processor time, which
-// preemption on a shared machine neither adds to nor skews, as it does the Time column's mean
-// wall time; the offscreen platform does all a step's work on this thread); it is taken from the view's last run in this process,
-// or, when a filter left that out, from a measurement made once, untimed, when the ratio first
-// needs it. x_floor is BM_ScrollOneRow/Grid's time per step divided by BM_PixelMoveFloor's, taken
+// view's for the same interaction, so below 1 means faster. It is this thread's processor time,
+// which preemption on a shared machine neither adds to nor skews, as it does the Time column's
+// mean wall time; the offscreen platform does all of a step's work on this thread. It is taken
+// from the view's last run in this process, or, when a filter left that out, from a measurement
+// made once, untimed, when the ratio first needs it. x_floor is BM_ScrollOneRow/Grid's time per step divided by BM_PixelMoveFloor's, taken
 // the same way: how far the grid's one-row scroll stays above the least any widget could spend.
 // x_set_text is BM_AssignDefinition's grid time divided by BM_SetCellText's, taken the same way:
 // giving a cell a look is meant to cost at most twice what changing its text does.
@@ -303,10 +303,12 @@ Clock::duration PaintDeadline()
 {
     static const Clock::duration deadline = [] {
         const char* milliseconds = std::getenv("VX_BENCH_PAINT_DEADLINE_MS");
-        return std::chrono::milliseconds(milliseconds != nullptr && *milliseconds != '\0' ? std::atoll(milliseconds) : 250);
+        const bool set = milliseconds != nullptr && *milliseconds != '\0';
+        return std::chrono::milliseconds(set ? std::atoll(milliseconds) : 250);
     }();
     return deadline;
 }
+
 constexpr int kWheelNotch = 120;
 
 // The label of a column of data, from 1: A to Z, then AA.

@@ -31,11 +31,11 @@
 // skews, as it does the Time column's mean wall time. Each comes from the reference's last run in
 // this process; a reference left out by a filter is measured once, untimed, when a ratio first
 // needs it. BM_GridFirstPaint and BM_GridRepaint report text_cache_bytes_per_entry, the heap the
-// device's text cache holds per text it keeps, and text_cache_entries. BM_GridFirstPaint also reports p50_us and
-// p90_us, the median and the 90th percentile of its frames' processor times, and p90_over_p50: new content
-// may cost some frames far more than others. The grid is meant to repaint unchanged
-// content at x_raw 0.6 or less and to paint new content at x_raw 1.3 or less, both at x_table
-// 0.33 or less.
+// device's text cache holds per text it keeps, and text_cache_entries. BM_GridFirstPaint also
+// reports p50_us and p90_us, the median and the 90th percentile of its frames' processor times,
+// and p90_over_p50: new content may cost some frames far more than others. The grid is meant to
+// repaint unchanged content at x_raw 0.5 or less and to paint new content at x_raw 1.2 or less,
+// both at x_table 0.33 or less.
 
 #include "CpuClock.h"
 #include "FixedIterations.h"

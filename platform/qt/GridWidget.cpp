@@ -550,15 +550,46 @@ void TGridWidget::KeepShownPixels(const QSize& oldSize)
     const qreal ratio = shown->devicePixelRatio();
     if (ratio != std::floor(ratio))
         return;
+    // Moved as well, the viewport's old pixels are elsewhere in the store.
     const QPoint origin = viewport()->mapTo(viewport()->window(), QPoint(0, 0));
+    if (origin != paintedOrigin_)
+        return;
     kept_ = shown->copy(QRect(origin * ratio, both.size() * ratio));
     kept_.setDevicePixelRatio(ratio);
-    keptArea_ = QRegion(both) - invalid_;
+    keptArea_ = QRegion(both) - invalid_ - CoveredArea();
+}
+
+QRegion TGridWidget::CoveredArea() const
+{
+    const QWidget* top = viewport()->window();
+    const QPoint origin = viewport()->mapTo(top, QPoint(0, 0));
+    const auto shown = [](const QObject* object) {
+        const auto* widget = qobject_cast<const QWidget*>(object);
+        return widget != nullptr && !widget->isWindow() && widget->isVisible() ? widget : nullptr;
+    };
+    const auto areaOf = [&](const QWidget* widget) {
+        return QRect(widget->mapTo(top, QPoint(0, 0)) - origin, widget->size());
+    };
+    // The viewport's children (the editor), and every widget stacked above the viewport or above
+    // one of its ancestors: what the store shows there is theirs.
+    QRegion covered;
+    for (const QObject* child : viewport()->children())
+        if (const QWidget* widget = shown(child))
+            covered += areaOf(widget);
+    for (const QWidget* level = viewport(); level != top && level->parentWidget() != nullptr;
+         level = level->parentWidget()) {
+        const QObjectList& siblings = level->parentWidget()->children();
+        for (qsizetype at = siblings.indexOf(level) + 1; at < siblings.size(); ++at)
+            if (const QWidget* widget = shown(siblings.at(at)))
+                covered += areaOf(widget);
+    }
+    return covered;
 }
 
 void TGridWidget::PaintViewport(const QRegion& region)
 {
     painted_ = true;
+    paintedOrigin_ = viewport()->mapTo(viewport()->window(), QPoint(0, 0));
     QPainter painter(viewport());
     device_.SetPainter(&painter);
     const QRegion fromKept = region & keptArea_;

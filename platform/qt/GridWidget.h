@@ -99,6 +99,8 @@ private:
     // Keeps what the viewport shows where its old size and its new one meet, for the paint event
     // that follows.
     void KeepShownPixels(const QSize& oldSize);
+    // The part of the viewport that other widgets of the window cover, in its own coordinates.
+    QRegion CoveredArea() const;
     void ScrollBarAction(Qt::Orientation orientation);
     void SyncScrollBars();
     void SyncEditor();
@@ -123,6 +125,8 @@ private:
     TGridDirectDrawing direct_;
     // Until the first paint event there is nothing on screen to draw over.
     bool painted_ = false;
+    // Where the viewport sat in its window at its last paint event.
+    QPoint paintedOrigin_;
     // Where the backing store may not show the cells yet: invalidated or scrolled since the paint
     // event that last covered it.
     QRegion invalid_;

@@ -1,6 +1,7 @@
 // The grid's window, offscreen: what each change paints again, scrolling by moving pixels, the
 // scroll bars and the wheel, exposures, and a selecting drag held beyond the cells.
 
+#include "ExtCtrls.h"
 #include "Forms.h"
 #include "VxStringGrid.h"
 
@@ -39,6 +40,40 @@ QRgb Rgb(TColor color)
 {
     const auto value = static_cast<std::uint32_t>(ColorToRGB(color));
     return qRgb(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF) & 0xFFFFFF;
+}
+
+// The grid's client area as the grid paints it from scratch, in the size and format of what the
+// window shows.
+QImage FullRenderOf(TCustomGrid& grid, const QImage& like)
+{
+    QImage image(like.size(), like.format());
+    image.setDevicePixelRatio(like.devicePixelRatio());
+    {
+        QPainter painter(&image);
+        TQtCanvasDevice device(&painter);
+        TCanvasDevice* own = grid.Canvas()->Device();
+        grid.Canvas()->SetDevice(&device);
+        grid.Paint();
+        device.Flush();
+        grid.Canvas()->SetDevice(own);
+    }
+    return image;
+}
+
+// Whether two pictures agree; the first differing pixel if not.
+::testing::AssertionResult SamePixels(const QImage& shown, const QImage& expected)
+{
+    if (shown.size() != expected.size())
+        return ::testing::AssertionFailure() << "the window shows " << shown.width() << " x " << shown.height()
+                                             << " pixels, a full repaint " << expected.width() << " x "
+                                             << expected.height();
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != expected.pixel(x, y))
+                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " differs from a full repaint";
+        }
+    }
+    return ::testing::AssertionSuccess();
 }
 
 // A 20 x 100 grid of texts in a 400 x 200 window with the focus: both scroll bars show, and the
@@ -106,18 +141,7 @@ public:
     // The whole client area as the grid paints it now, from scratch.
     QImage FullRender() const
     {
-        const QImage shown = Shown();
-        QImage image(shown.size(), shown.format());
-        image.setDevicePixelRatio(shown.devicePixelRatio());
-        {
-            QPainter painter(&image);
-            TQtCanvasDevice device(&painter);
-            TCanvasDevice* own = grid->Canvas()->Device();
-            grid->Canvas()->SetDevice(&device);
-            grid->Paint();
-            device.Flush();
-            grid->Canvas()->SetDevice(own);
-        }
+        QImage image = FullRenderOf(*grid, Shown());
         grid->drawn.clear();
         return image;
     }
@@ -148,18 +172,7 @@ private:
 ::testing::AssertionResult ShowsItsRealState(RepaintWindow& window)
 {
     const QImage expected = window.FullRender();
-    const QImage shown = window.Shown();
-    if (shown.size() != expected.size())
-        return ::testing::AssertionFailure() << "the window shows " << shown.width() << " x " << shown.height()
-                                             << " pixels, a full repaint " << expected.width() << " x "
-                                             << expected.height();
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            if (shown.pixel(x, y) != expected.pixel(x, y))
-                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " differs from a full repaint";
-        }
-    }
-    return ::testing::AssertionSuccess();
+    return SamePixels(window.Shown(), expected);
 }
 
 TEST(GridRepaint, EachChangePaintsTheCellsItChangesAndNoOthers)
@@ -359,6 +372,47 @@ TEST(GridRepaint, ADirectDrawingMovesWithAScrollThatComesBeforeItShows)
     EXPECT_EQ(window.ShownAt(1, 2), Rgb(clRed)) << "drawn in the default look, now one row higher";
     window.widget->viewport()->repaint();
     EXPECT_EQ(window.ShownAt(1, 2), Rgb(clBlue)) << "a repaint shows the selected look";
+}
+
+// A window that grows asks for all of itself; the grid puts back what it showed only where its
+// pixels were its own and still sit where they were.
+TEST(GridRepaint, AGrownWindowShowsTheRealStateWhereAPanelMovedAwayAndWhereTheGridMoved)
+{
+    const struct {
+        const char* name;
+        TRect gridBounds;
+    } cases[] = {{"the grid grows where it is, as a panel above it moves away", {0, 0, 420, 220}},
+                 {"the grid moves and grows", {30, 10, 450, 230}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm form(nullptr);
+        form.SetBounds(0, 0, 700, 300);
+        auto* grid = new VEvEvozevUduv(&form);
+        grid->SetParent(&form);
+        grid->SetColCount(kColumns);
+        grid->SetRowCount(kRows);
+        for (int row = 0; row < kRows; ++row)
+            for (int col = 0; col < kColumns; ++col)
+                grid->SetCells(col, row, AnsiString(std::to_string(col * 1000 + row)));
+        grid->SetBounds(0, 0, 400, 200);
+        auto* panel = new TPanel(&form);
+        panel->SetParent(&form);
+        panel->SetBounds(150, 50, 120, 80);
+        form.ShowForm();
+        QWidget* window = QtWidgetOf(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        QApplication::processEvents();
+
+        form.SetBounds(0, 0, 720, 320);
+        const TRect& bounds = c.gridBounds;
+        grid->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+        panel->SetBounds(500, 220, 120, 80);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const QWidget* viewport = static_cast<TGridWidget*>(QtWidgetOf(grid))->viewport();
+        const QImage shown = ShownPixels(viewport);
+        EXPECT_TRUE(SamePixels(shown, FullRenderOf(*grid, shown)));
+    }
 }
 
 TEST(GridScrolling, TheWheelScrollsTheDesktopsLinesANotch)
