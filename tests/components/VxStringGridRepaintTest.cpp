@@ -42,6 +42,16 @@ QRgb Rgb(TColor color)
     return qRgb(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF) & 0xFFFFFF;
 }
 
+// 20 columns and 100 rows, each cell holding a number of its own.
+void FillWithNumbers(TStringGrid& grid)
+{
+    grid.SetColCount(kColumns);
+    grid.SetRowCount(kRows);
+    for (int row = 0; row < kRows; ++row)
+        for (int col = 0; col < kColumns; ++col)
+            grid.SetCells(col, row, AnsiString(std::to_string(col * 1000 + row)));
+}
+
 // The grid's client area as the grid paints it from scratch, in the size and format of what the
 // window shows.
 QImage FullRenderOf(TCustomGrid& grid, const QImage& like)
@@ -82,11 +92,7 @@ class RepaintWindow {
 public:
     RepaintWindow()
     {
-        grid->SetColCount(kColumns);
-        grid->SetRowCount(kRows);
-        for (int row = 0; row < kRows; ++row)
-            for (int col = 0; col < kColumns; ++col)
-                grid->SetCells(col, row, AnsiString(std::to_string(col * 1000 + row)));
+        FillWithNumbers(*grid);
         grid->SetBounds(0, 0, 400, 200);
         grid->Show();
         widget = static_cast<TGridWidget*>(QtWidgetOf(grid.get()));
@@ -389,11 +395,7 @@ TEST(GridRepaint, AGrownWindowShowsTheRealStateWhereAPanelMovedAwayAndWhereTheGr
         form.SetBounds(0, 0, 700, 300);
         auto* grid = new VEvEvozevUduv(&form);
         grid->SetParent(&form);
-        grid->SetColCount(kColumns);
-        grid->SetRowCount(kRows);
-        for (int row = 0; row < kRows; ++row)
-            for (int col = 0; col < kColumns; ++col)
-                grid->SetCells(col, row, AnsiString(std::to_string(col * 1000 + row)));
+        FillWithNumbers(*grid);
         grid->SetBounds(0, 0, 400, 200);
         auto* panel = new TPanel(&form);
         panel->SetParent(&form);
