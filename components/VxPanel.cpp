@@ -527,56 +527,57 @@ TPropertyInfo SwitchedFlag(const char* name, bool (TVxPanel::*get)() const, void
     return flag;
 }
 
-// Known to the form reader wherever the panel is linked in; the panel's own settings and events
-// come on top of a panel's, each with the default its constructor gives it. Those of our own
-// (maximum sizes, snapping, keys) are off by default and so absent from a layout that does not
-// use them.
-const bool kStreamable = (RegisterPublishedClass(
-                              "TVxPanel", "TPanel", [](TComponent* owner) -> TComponent* { return new TVxPanel(owner); },
-                              {
-                                  Setting("vxSensitivityMargin", &TVxPanel::vxSensitivityMargin,
-                                          &TVxPanel::Set_vxSensitivityMargin, 10),
-                                  Setting("vxMinimumHeight", &TVxPanel::vxMinimumHeight, &TVxPanel::Set_vxMinimumHeight, 20),
-                                  Setting("vxMinimumWidth", &TVxPanel::vxMinimumWidth, &TVxPanel::Set_vxMinimumWidth, 20),
-                                  Setting("vxLimitLeft", &TVxPanel::vxLimitLeft, &TVxPanel::Set_vxLimitLeft, -1),
-                                  Setting("vxLimitRight", &TVxPanel::vxLimitRight, &TVxPanel::Set_vxLimitRight, -1),
-                                  Setting("vxLimitTop", &TVxPanel::vxLimitTop, &TVxPanel::Set_vxLimitTop, -1),
-                                  Setting("vxLimitBottom", &TVxPanel::vxLimitBottom, &TVxPanel::Set_vxLimitBottom, -1),
-                                  Setting("vxMaximumHeight", &TVxPanel::vxMaximumHeight, &TVxPanel::Set_vxMaximumHeight, 0),
-                                  Setting("vxMaximumWidth", &TVxPanel::vxMaximumWidth, &TVxPanel::Set_vxMaximumWidth, 0),
-                                  Setting("vxSnap", &TVxPanel::vxSnap, &TVxPanel::Set_vxSnap, 0),
-                                  Boolean<TVxPanel>("vxKeyboard", &TVxPanel::vxKeyboard, &TVxPanel::Set_vxKeyboard, false),
-                                  Boolean<TVxPanel>("vxCancelOnEscape", &TVxPanel::vxCancelOnEscape,
-                                                    &TVxPanel::Set_vxCancelOnEscape, false),
-                                  Flag("vxAllowResize", &TVxPanel::vxAllowResize, &TVxPanel::Set_vxAllowResize),
-                                  SwitchedFlag("vxResizeDown", &TVxPanel::vxResizeDown, &TVxPanel::Set_vxResizeDown,
-                                               &TVxPanel::vxAllowResize),
-                                  SwitchedFlag("vxResizeRight", &TVxPanel::vxResizeRight, &TVxPanel::Set_vxResizeRight,
-                                               &TVxPanel::vxAllowResize),
-                                  SwitchedFlag("vxResizeUp", &TVxPanel::vxResizeUp, &TVxPanel::Set_vxResizeUp,
-                                               &TVxPanel::vxAllowResize),
-                                  SwitchedFlag("vxResizeLeft", &TVxPanel::vxResizeLeft, &TVxPanel::Set_vxResizeLeft,
-                                               &TVxPanel::vxAllowResize),
-                                  Flag("vxAllowMove", &TVxPanel::vxAllowMove, &TVxPanel::Set_vxAllowMove),
-                                  SwitchedFlag("vxMoveDown", &TVxPanel::vxMoveDown, &TVxPanel::Set_vxMoveDown,
-                                               &TVxPanel::vxAllowMove),
-                                  SwitchedFlag("vxMoveLeft", &TVxPanel::vxMoveLeft, &TVxPanel::Set_vxMoveLeft,
-                                               &TVxPanel::vxAllowMove),
-                                  SwitchedFlag("vxMoveRight", &TVxPanel::vxMoveRight, &TVxPanel::Set_vxMoveRight,
-                                               &TVxPanel::vxAllowMove),
-                                  SwitchedFlag("vxMoveUp", &TVxPanel::vxMoveUp, &TVxPanel::Set_vxMoveUp,
-                                               &TVxPanel::vxAllowMove),
-                                  EventProperty<TVxPanel, TNotifyEvent>("vxBeforeMove", &TVxPanel::vxBeforeMove),
-                                  EventProperty<TVxPanel, TNotifyEvent>("vxBeforeResize", &TVxPanel::vxBeforeResize),
-                                  EventProperty<TVxPanel, TNotifyEvent>("vxAfterMove", &TVxPanel::vxAfterMove),
-                                  EventProperty<TVxPanel, TNotifyEvent>("vxAfterResize", &TVxPanel::vxAfterResize),
-                                  EventProperty<TVxPanel, TNotifyEvent>("vxWhileMoving", &TVxPanel::vxWhileMoving),
-                                  EventProperty<TVxPanel, TNotifyEvent>("vxWhileResizing", &TVxPanel::vxWhileResizing),
-                                  EventProperty<TVxPanel, TNotifyEvent>("vxLimitMoving", &TVxPanel::vxLimitMoving),
-                                  EventProperty<TVxPanel, TNotifyEvent>("vxLimitResizing", &TVxPanel::vxLimitResizing),
-                              }),
-                          true);
+}
 
+// The panel's own settings and events come on top of a panel's, each with the default its
+// constructor gives it. Those of our own (maximum sizes, snapping, keys) are off by default and so
+// absent from a layout that does not use them.
+void RegisterPublished()
+{
+    RegisterPublishedClass(
+        "TVxPanel", "TPanel", [](TComponent* owner) -> TComponent* { return new TVxPanel(owner); },
+        {
+            Setting("vxSensitivityMargin", &TVxPanel::vxSensitivityMargin,
+                    &TVxPanel::Set_vxSensitivityMargin, 10),
+            Setting("vxMinimumHeight", &TVxPanel::vxMinimumHeight, &TVxPanel::Set_vxMinimumHeight, 20),
+            Setting("vxMinimumWidth", &TVxPanel::vxMinimumWidth, &TVxPanel::Set_vxMinimumWidth, 20),
+            Setting("vxLimitLeft", &TVxPanel::vxLimitLeft, &TVxPanel::Set_vxLimitLeft, -1),
+            Setting("vxLimitRight", &TVxPanel::vxLimitRight, &TVxPanel::Set_vxLimitRight, -1),
+            Setting("vxLimitTop", &TVxPanel::vxLimitTop, &TVxPanel::Set_vxLimitTop, -1),
+            Setting("vxLimitBottom", &TVxPanel::vxLimitBottom, &TVxPanel::Set_vxLimitBottom, -1),
+            Setting("vxMaximumHeight", &TVxPanel::vxMaximumHeight, &TVxPanel::Set_vxMaximumHeight, 0),
+            Setting("vxMaximumWidth", &TVxPanel::vxMaximumWidth, &TVxPanel::Set_vxMaximumWidth, 0),
+            Setting("vxSnap", &TVxPanel::vxSnap, &TVxPanel::Set_vxSnap, 0),
+            Boolean<TVxPanel>("vxKeyboard", &TVxPanel::vxKeyboard, &TVxPanel::Set_vxKeyboard, false),
+            Boolean<TVxPanel>("vxCancelOnEscape", &TVxPanel::vxCancelOnEscape,
+                              &TVxPanel::Set_vxCancelOnEscape, false),
+            Flag("vxAllowResize", &TVxPanel::vxAllowResize, &TVxPanel::Set_vxAllowResize),
+            SwitchedFlag("vxResizeDown", &TVxPanel::vxResizeDown, &TVxPanel::Set_vxResizeDown,
+                         &TVxPanel::vxAllowResize),
+            SwitchedFlag("vxResizeRight", &TVxPanel::vxResizeRight, &TVxPanel::Set_vxResizeRight,
+                         &TVxPanel::vxAllowResize),
+            SwitchedFlag("vxResizeUp", &TVxPanel::vxResizeUp, &TVxPanel::Set_vxResizeUp,
+                         &TVxPanel::vxAllowResize),
+            SwitchedFlag("vxResizeLeft", &TVxPanel::vxResizeLeft, &TVxPanel::Set_vxResizeLeft,
+                         &TVxPanel::vxAllowResize),
+            Flag("vxAllowMove", &TVxPanel::vxAllowMove, &TVxPanel::Set_vxAllowMove),
+            SwitchedFlag("vxMoveDown", &TVxPanel::vxMoveDown, &TVxPanel::Set_vxMoveDown,
+                         &TVxPanel::vxAllowMove),
+            SwitchedFlag("vxMoveLeft", &TVxPanel::vxMoveLeft, &TVxPanel::Set_vxMoveLeft,
+                         &TVxPanel::vxAllowMove),
+            SwitchedFlag("vxMoveRight", &TVxPanel::vxMoveRight, &TVxPanel::Set_vxMoveRight,
+                         &TVxPanel::vxAllowMove),
+            SwitchedFlag("vxMoveUp", &TVxPanel::vxMoveUp, &TVxPanel::Set_vxMoveUp,
+                         &TVxPanel::vxAllowMove),
+            EventProperty<TVxPanel, TNotifyEvent>("vxBeforeMove", &TVxPanel::vxBeforeMove),
+            EventProperty<TVxPanel, TNotifyEvent>("vxBeforeResize", &TVxPanel::vxBeforeResize),
+            EventProperty<TVxPanel, TNotifyEvent>("vxAfterMove", &TVxPanel::vxAfterMove),
+            EventProperty<TVxPanel, TNotifyEvent>("vxAfterResize", &TVxPanel::vxAfterResize),
+            EventProperty<TVxPanel, TNotifyEvent>("vxWhileMoving", &TVxPanel::vxWhileMoving),
+            EventProperty<TVxPanel, TNotifyEvent>("vxWhileResizing", &TVxPanel::vxWhileResizing),
+            EventProperty<TVxPanel, TNotifyEvent>("vxLimitMoving", &TVxPanel::vxLimitMoving),
+            EventProperty<TVxPanel, TNotifyEvent>("vxLimitResizing", &TVxPanel::vxLimitResizing),
+        });
 }
 
 void Register()

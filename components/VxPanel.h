@@ -228,5 +228,7 @@ namespace Vxpanel {
 
 /// Puts TVxPanel on the palette page "ViZedo", for a design environment.
 void Register();
+/// Makes TVxPanel known to the form reader, with its published settings and events.
+void RegisterPublished();
 
 }

@@ -408,15 +408,11 @@ void VEvEvozevUduv::KeyDown(unsigned short& Key, TShiftState Shift)
 
 namespace Vxstringgrid {
 
-namespace {
-
-// Known to the form reader wherever the grid is linked in, as a layout may place one; its published
-// properties are those of the string grid.
-const bool kStreamable = (RegisterPublishedClass("VEvEvozevUduv", "TStringGrid",
-                                                 [](TComponent* owner) -> TComponent* { return new VEvEvozevUduv(owner); },
-                                                 {}),
-                          true);
-
+// Its published properties are those of the string grid.
+void RegisterPublished()
+{
+    RegisterPublishedClass("VEvEvozevUduv", "TStringGrid",
+                           [](TComponent* owner) -> TComponent* { return new VEvEvozevUduv(owner); }, {});
 }
 
 void Register()

@@ -115,4 +115,6 @@ private:
 namespace Vxstringgrid {
 /// Puts VEvEvozevUduv on the palette page "ViZedo".
 void Register();
+/// Makes VEvEvozevUduv known to the form reader, with the string grid's published properties.
+void RegisterPublished();
 }

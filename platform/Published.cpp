@@ -6,6 +6,7 @@
 #include <array>
 #include <climits>
 #include <memory>
+#include <vector>
 
 void RegisterStandardClasses();  // StandardClasses.cpp
 
@@ -22,16 +23,29 @@ TClassTable& Table()
     return table;
 }
 
+struct TClassSources {
+    std::vector<void (*)()> sources;
+    bool registered = false;
+};
+
+TClassSources& Sources()
+{
+    static TClassSources sources;
+    return sources;
+}
+
 void EnsureStandardClasses()
 {
     // Registered on first use rather than by static objects, which a linker drops from a static
     // library when nothing names them. The flag is up before the work starts, so the registrations
     // it makes do not start it again.
-    static bool registered = false;
-    if (registered)
+    TClassSources& sources = Sources();
+    if (sources.registered)
         return;
-    registered = true;
+    sources.registered = true;
     RegisterStandardClasses();
+    for (void (*source)() : sources.sources)
+        source();
 }
 
 AnsiString LineText(int line)
@@ -134,6 +148,14 @@ const TPublishedClass* FindPublishedClass(const AnsiString& Name)
     EnsureStandardClasses();
     const auto found = Table().classes.find(Name);
     return found == Table().classes.end() ? nullptr : found->second.get();
+}
+
+void AddPublishedClassSource(void (*Source)())
+{
+    TClassSources& sources = Sources();
+    sources.sources.push_back(Source);
+    if (sources.registered)
+        Source();
 }
 
 bool TPublishedMembers::BindField(const AnsiString& Name, TComponent* component, int Line) const

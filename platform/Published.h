@@ -53,8 +53,14 @@ struct TPublishedClass {
 const TPublishedClass& RegisterPublishedClass(const AnsiString& Name, const AnsiString& ParentName,
                                               std::function<TComponent*(TComponent*)> Create,
                                               std::vector<TPropertyInfo> Properties);
-/// The class of that name, or null. The platform's own classes are always there.
+/// The class of that name, or null. The platform's own classes are always there, and those of
+/// every source added by then.
 const TPublishedClass* FindPublishedClass(const AnsiString& Name);
+/// Adds a function that registers a library's classes. It runs before the first lookup of a class,
+/// after the platform's own; added after that, it runs at once. A library adds its source from an
+/// object that its package makes every program link, since a linker drops from a static library
+/// an object that nothing names.
+void AddPublishedClassSource(void (*Source)());
 
 /// The fields and handlers of a root component (a window) that a layout names. A field is set to
 /// the component of its name once that component is read; a handler is bound to the events that

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the libraries from a build into a fresh prefix, builds examples/consumer against that
-# prefix alone, as a project outside this repository would, and runs it offscreen.
+# prefix alone, as a project outside this repository would, and runs its two programs offscreen:
+# one that makes its window in code, and one that reads it from a layout and names no component
+# class, as the package must register the components' classes itself.
 # Usage: consumer_test.sh BUILD_DIR SOURCE_DIR WORK_DIR
 set -euo pipefail
 
@@ -41,4 +43,17 @@ if [ "$output" != "$expected" ]; then
   echo "FAILED: the consumer printed \"$output\", expected \"$expected\"" >&2
   exit 1
 fi
-echo "A project outside the repository built and ran against the installed package"
+# A program whose code names no component class reads a layout that places both.
+expected="TVxPanel at 300, 8; VEvEvozevUduv of 3 x 4 cells"
+status=0
+output=$(QT_QPA_PLATFORM=offscreen timeout 60 "$work/build/vx-layout-consumer" 2>"$work/layout-run.log") || status=$?
+if ((status != 0)); then
+  cat "$work/layout-run.log" >&2
+  echo "FAILED: the layout-reading consumer exited with status $status" >&2
+  exit 1
+fi
+if [ "$output" != "$expected" ]; then
+  echo "FAILED: the layout-reading consumer printed \"$output\", expected \"$expected\"" >&2
+  exit 1
+fi
+echo "Two projects outside the repository built and ran against the installed package, one from a layout alone"

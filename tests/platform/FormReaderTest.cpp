@@ -143,6 +143,24 @@ TEST(FormReader, MakesTheComponentsAndBindsFieldsAndHandlers)
     EXPECT_EQ(form->closes, 1);
 }
 
+// A library's classes come from the source it adds: before the first lookup if it was added
+// before one, at once if it came after.
+TEST(FormReader, FindsTheClassesOfASourceAddedAfterTheFirstLookup)
+{
+    ASSERT_NE(FindPublishedClass("TPanel"), nullptr) << "a first lookup has been made";
+    static int runs = 0;
+    AddPublishedClassSource([] {
+        ++runs;
+        RegisterPublishedClass("TSourcedPanel", "TPanel", [](TComponent* owner) -> TComponent* { return new TPanel(owner); },
+                               {});
+    });
+    EXPECT_EQ(runs, 1);
+    const TPublishedClass* sourced = FindPublishedClass("TSourcedPanel");
+    ASSERT_NE(sourced, nullptr);
+    EXPECT_NE(sourced->FindProperty("Caption"), nullptr) << "a panel's properties come with its parent";
+    EXPECT_EQ(runs, 1) << "a source runs once";
+}
+
 TEST(FormReader, ControlsFollowTheParentsFontUntilGivenTheirOwn)
 {
     auto form = Read(kSample);
