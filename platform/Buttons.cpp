@@ -1,6 +1,5 @@
 #include "Buttons.h"
 
-#include "Forms.h"
 #include "Handles.h"
 
 #include <algorithm>
@@ -69,12 +68,8 @@ void TBitBtn::Click()
     TWinControl::Click();
     if (modalResult_ == 0)
         return;
-    for (TWinControl* parent = Parent(); parent; parent = parent->Parent()) {
-        if (auto* form = dynamic_cast<TForm*>(parent)) {
-            form->SetModalResult(modalResult_);
-            return;
-        }
-    }
+    if (TWinControl* parent = Parent())
+        parent->EndModalWith(modalResult_);
 }
 
 std::unique_ptr<TWidgetHandle> TBitBtn::CreateHandle()

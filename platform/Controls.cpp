@@ -513,6 +513,12 @@ void TWinControl::KillFocus()
     FocusChanged();
 }
 
+void TWinControl::EndModalWith(int Result)
+{
+    if (TWinControl* parent = Parent())
+        parent->EndModalWith(Result);
+}
+
 void TWinControl::FocusChanged()
 {
     Invalidate();

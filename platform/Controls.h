@@ -270,6 +270,11 @@ public:
     /// A key press; a control that handles the key sets Key to 0.
     virtual void KeyDown(unsigned short& Key, TShiftState Shift);
 
+    /// Ends the modal loop of the window the control is in with Result, as a button with a modal
+    /// result does when it is clicked: a window sets its ModalResult, every other control asks its
+    /// parent.
+    virtual void EndModalWith(int Result);
+
     /// Adds the name of the first label that names the control, and that label, to the base's.
     TAccessibleDescription AccessibleDescription() const override;
     /// The labels whose FocusControl the control is, in the order they were tied to it.

@@ -58,6 +58,8 @@ public:
     TModalResult ModalResult() const { return modalResult_; }
     /// Setting a result other than mrNone ends a modal showing.
     void SetModalResult(TModalResult Value);
+    /// Sets ModalResult: the window is where a button's modal result ends.
+    void EndModalWith(int Result) override { SetModalResult(Result); }
 
     /// Shows the window, centred first when Position asks for it.
     void ShowForm();

@@ -1,3 +1,5 @@
+#include "Buttons.h"
+#include "ExtCtrls.h"
 #include "Forms.h"
 
 #include <gtest/gtest.h>
@@ -43,4 +45,25 @@ TEST(ApplicationErrors, HandleExceptionPassesTheErrorOrAnEmptyOneToOnException)
     EXPECT_EQ(shown, (std::vector<std::string>{"Invalid Column/Row specification", ""}));
 }
 
+}
+
+// A clicked button's modal result goes to the window it is in, through whatever holds it there.
+TEST(ModalResult, AButtonsResultReachesItsWindowThroughThePanelsAroundIt)
+{
+    TForm form(nullptr);
+    auto* outer = new TPanel(&form);
+    outer->SetParent(&form);
+    auto* inner = new TPanel(&form);
+    inner->SetParent(outer);
+    auto* button = new TBitBtn(&form);
+    button->SetParent(inner);
+    button->SetModalResult(mrCancel);
+    button->Click();
+    EXPECT_EQ(form.ModalResult(), mrCancel);
+
+    auto* plain = new TBitBtn(&form);
+    plain->SetParent(inner);
+    form.SetModalResult(mrNone);
+    plain->Click();
+    EXPECT_EQ(form.ModalResult(), mrNone) << "a button without a modal result ends nothing";
 }
