@@ -1,7 +1,6 @@
 #include "Controls.h"
 
 #include "Handles.h"
-#include "StdCtrls.h"
 
 #include <algorithm>
 #include <limits>
@@ -372,7 +371,7 @@ TWidgetHandle* TControl::Handle()
             for (TControl* child : windowed->controls_)
                 child->Handle();
             // A label made its window before this one had any.
-            for (TLabel* label : windowed->labels_)
+            for (TControl* label : windowed->labels_)
                 if (label->HandleAllocated())
                     label->Handle()->ApplyFocusControl();
         }
@@ -400,8 +399,11 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl()
 {
-    while (!labels_.empty())
-        labels_.back()->SetFocusControl(nullptr);
+    // Untied first, so that a label letting go finds nothing left to take itself out of.
+    const std::vector<TControl*> labels = std::move(labels_);
+    labels_.clear();
+    for (TControl* label : labels)
+        label->UnlinkFocusControl();
     DestroyHandle();
     // Children outlive this point only as owned components; they must not reach back into a
     // parent that is going away.
@@ -409,6 +411,16 @@ TWinControl::~TWinControl()
         child->parent_ = nullptr;
     controls_.clear();
     tabList_.clear();
+}
+
+void TWinControl::AddLabel(TControl* Label)
+{
+    labels_.push_back(Label);
+}
+
+void TWinControl::RemoveLabel(TControl* Label)
+{
+    labels_.erase(std::remove(labels_.begin(), labels_.end(), Label), labels_.end());
 }
 
 TAccessibleDescription TWinControl::AccessibleDescription() const

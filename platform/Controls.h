@@ -111,7 +111,6 @@ bool ReleaseCapture();
 TWidgetHandle* GetCapture();
 
 class TControl;
-class TLabel;
 
 /// How a control presents itself to assistive technology, beyond what its kind of window says:
 /// a pane the user arranges, a group of controls, or a line that only separates.
@@ -133,6 +132,9 @@ public:
     /// What assistive technology is told the control is. The base names it by AccessibleName and
     /// adds nothing else to its window's own description.
     virtual TAccessibleDescription AccessibleDescription() const;
+    /// Lets go of the control this one names for the user, as a label does of its FocusControl
+    /// when that control goes away. The base names none.
+    virtual void UnlinkFocusControl() {}
     /// The name a screen reader gives the control, over what its caption or label says; empty,
     /// as it is by default, leaves the naming to them.
     const AnsiString& AccessibleName() const { return accessibleName_; }
@@ -278,7 +280,10 @@ public:
     /// Adds the name of the first label that names the control, and that label, to the base's.
     TAccessibleDescription AccessibleDescription() const override;
     /// The labels whose FocusControl the control is, in the order they were tied to it.
-    const std::vector<TLabel*>& Labels() const { return labels_; }
+    const std::vector<TControl*>& Labels() const { return labels_; }
+    /// Ties a label that names the control, or unties it; a label does, as its FocusControl changes.
+    void AddLabel(TControl* Label);
+    void RemoveLabel(TControl* Label);
 
     /// Places the docked children again. Of two docked to the same edge at the same place, the one
     /// just changed goes nearer the edge, as the user who moved it there expects.
@@ -311,14 +316,13 @@ private:
     std::vector<TControl*> controls_;
     std::vector<TWinControl*> tabList_;
     // Kept by the labels as they are tied and untied; each side lets go of the other as it goes.
-    std::vector<TLabel*> labels_;
+    std::vector<TControl*> labels_;
     int pendingTabOrder_ = -1;
     bool tabStop_ = false;
     bool focused_ = false;
     bool aligning_ = false;
 
     friend class TControl;
-    friend class TLabel;
 };
 
 /// A control that draws itself but takes no focus and holds no other controls, such as a frame.

@@ -58,13 +58,11 @@ AnsiString TLabel::DisplayText() const
 
 void TLabel::SetFocusControl(TWinControl* Value)
 {
-    if (focusControl_) {
-        auto& labels = focusControl_->labels_;
-        labels.erase(std::remove(labels.begin(), labels.end(), this), labels.end());
-    }
+    if (focusControl_)
+        focusControl_->RemoveLabel(this);
     focusControl_ = Value;
     if (focusControl_)
-        focusControl_->labels_.push_back(this);
+        focusControl_->AddLabel(this);
     if (HandleAllocated())
         Handle()->ApplyFocusControl();
 }

@@ -27,6 +27,8 @@ public:
     /// The control the label names, or null. Forgotten when that control goes.
     TWinControl* FocusControl() const { return focusControl_; }
     void SetFocusControl(TWinControl* Value);
+    /// The FocusControl is going away: the label names nothing from now on.
+    void UnlinkFocusControl() override { SetFocusControl(nullptr); }
     /// Called by the windowing layer when the user pressed the accelerator: the FocusControl takes
     /// the focus if it can.
     void AcceleratorPressed();
