@@ -20,15 +20,21 @@ TUpDown::~TUpDown()
 
 void TUpDown::SetAssociate(TEdit* Value)
 {
-    if (associate_ && associate_->upDown_ == this)
-        associate_->upDown_ = nullptr;
+    if (associate_ && associate_ != Value)
+        associate_->SetArrowKeys(nullptr);
     associate_ = Value;
-    if (associate_) {
-        if (associate_->upDown_ && associate_->upDown_ != this)
-            associate_->upDown_->associate_ = nullptr;
-        associate_->upDown_ = this;
-    }
+    // Taken from any other arrows, which the edit tells.
+    if (associate_)
+        associate_->SetArrowKeys(this);
     ShowPosition();
+}
+
+bool TUpDown::ArrowKeyPressed(bool up)
+{
+    if (!arrowKeys_)
+        return false;
+    Click(up ? btNext : btPrev);
+    return true;
 }
 
 void TUpDown::SetPosition(int Value)

@@ -4,12 +4,11 @@
 /// The up-down arrows that step a number, usually shown in an edit beside them.
 
 #include "Controls.h"
-
-class TEdit;
+#include "StdCtrls.h"
 
 enum TUDBtnType { btNext, btPrev };
 
-class TUpDown : public TWinControl {
+class TUpDown : public TWinControl, private TEditArrowKeys {
 public:
     explicit TUpDown(TComponent* AOwner);
     ~TUpDown() override;
@@ -45,8 +44,9 @@ protected:
     std::unique_ptr<TWidgetHandle> CreateHandle() override;
 
 private:
-    friend class TEdit;
-
+    // The associated edit's Up and Down, while ArrowKeys is on.
+    bool ArrowKeyPressed(bool up) override;
+    void EditReleased() override { associate_ = nullptr; }
     void ShowPosition();
 
     TEdit* associate_ = nullptr;

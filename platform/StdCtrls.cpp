@@ -1,6 +1,5 @@
 #include "StdCtrls.h"
 
-#include "ComCtrls.h"
 #include "Handles.h"
 #include "WindowSystem.h"
 
@@ -187,17 +186,23 @@ TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner)
 
 TEdit::~TEdit()
 {
-    if (upDown_)
-        upDown_->associate_ = nullptr;
+    SetArrowKeys(nullptr);
+}
+
+void TEdit::SetArrowKeys(TEditArrowKeys* Value)
+{
+    if (arrowKeys_ == Value)
+        return;
+    TEditArrowKeys* released = std::exchange(arrowKeys_, Value);
+    if (released)
+        released->EditReleased();
 }
 
 void TEdit::KeyDown(unsigned short& Key, TShiftState Shift)
 {
     TWinControl::KeyDown(Key, Shift);
-    if ((Key == VK_UP || Key == VK_DOWN) && upDown_ && upDown_->ArrowKeys()) {
-        upDown_->Click(Key == VK_UP ? btNext : btPrev);
+    if ((Key == VK_UP || Key == VK_DOWN) && arrowKeys_ && arrowKeys_->ArrowKeyPressed(Key == VK_UP))
         Key = 0;
-    }
 }
 
 void TEdit::SetText(const AnsiString& Value)

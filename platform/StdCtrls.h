@@ -73,7 +73,18 @@ private:
     bool checked_ = false;
 };
 
-class TUpDown;
+/// What Up and Down in an edit step: the up-down arrows associated with it, which set themselves
+/// on the edit. The edit tells them when it lets go of them, or goes.
+class TEditArrowKeys {
+public:
+    /// Up (or Down) was pressed in the edit; whether the key stepped anything.
+    virtual bool ArrowKeyPressed(bool up) = 0;
+    /// The edit takes the arrow keys from these, for other arrows or as it goes.
+    virtual void EditReleased() = 0;
+
+protected:
+    ~TEditArrowKeys() = default;
+};
 
 class TEdit : public TWinControl {
 public:
@@ -84,8 +95,11 @@ public:
     /// Raises OnChange when the text changes, whoever changes it.
     void SetText(const AnsiString& Value);
 
-    /// Up and Down step the up-down arrows associated with the edit, when their ArrowKeys is on.
+    /// Up and Down go to the arrow keys' handler, which takes them when it steps.
     void KeyDown(unsigned short& Key, TShiftState Shift) override;
+    /// What Up and Down step; borrowed. An edit has one: setting another releases the one before.
+    TEditArrowKeys* ArrowKeys() const { return arrowKeys_; }
+    void SetArrowKeys(TEditArrowKeys* Value);
 
     TNotifyEvent OnChange;
 
@@ -93,12 +107,9 @@ protected:
     std::unique_ptr<TWidgetHandle> CreateHandle() override;
 
 private:
-    // The arrows keep this link as they are associated, and each side lets go of the other as it
-    // goes, so neither is left pointing at a destroyed control.
-    friend class TUpDown;
-
     AnsiString text_;
-    TUpDown* upDown_ = nullptr;
+    // Each side lets go of the other as it goes, so neither is left pointing at a destroyed one.
+    TEditArrowKeys* arrowKeys_ = nullptr;
 };
 
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
