@@ -1,8 +1,6 @@
 #include "FormReader.h"
 
 #include "Controls.h"
-#include "Forms.h"
-#include "Grids.h"
 #include "Resources.h"
 
 namespace {
@@ -109,27 +107,6 @@ void WriteControls(const TWinControl& parent, const TComponent* root, TFormObjec
     }
 }
 
-}
-
-const TPublishedClass& PublishedClassOf(const TComponent& Instance)
-{
-    if (const TPublishedClass* own = FindPublishedClass(AnsiString(Instance.ClassName())))
-        return *own;
-    // The platform's bases, most derived first.
-    const char* base = "TComponent";
-    if (dynamic_cast<const TForm*>(&Instance))
-        base = "TForm";
-    else if (dynamic_cast<const TCustomGrid*>(&Instance))
-        base = "TCustomGrid";
-    else if (dynamic_cast<const TCustomControl*>(&Instance))
-        base = "TCustomControl";
-    else if (dynamic_cast<const TWinControl*>(&Instance))
-        base = "TWinControl";
-    else if (dynamic_cast<const TGraphicControl*>(&Instance))
-        base = "TGraphicControl";
-    else if (dynamic_cast<const TControl*>(&Instance))
-        base = "TControl";
-    return *FindPublishedClass(base);
 }
 
 void ReadComponentTree(TComponent* Root, const TFormObject& Layout)

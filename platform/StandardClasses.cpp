@@ -1,9 +1,11 @@
-// The published properties of the platform's own classes, with the defaults they declare.
+// The published properties of the platform's own classes, with the defaults they declare, and the
+// class the reader and writer take for an instance of a class that registered none.
 
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"
+#include "FormReader.h"
 #include "Forms.h"
 #include "Grids.h"
 #include "Published.h"
@@ -504,4 +506,25 @@ void RegisterStandardClasses()
     RegisterStandardControls();
     RegisterDialogs();
     RegisterGrids();
+}
+
+const TPublishedClass& PublishedClassOf(const TComponent& Instance)
+{
+    if (const TPublishedClass* own = FindPublishedClass(AnsiString(Instance.ClassName())))
+        return *own;
+    // The platform's bases, most derived first.
+    const char* base = "TComponent";
+    if (dynamic_cast<const TForm*>(&Instance))
+        base = "TForm";
+    else if (dynamic_cast<const TCustomGrid*>(&Instance))
+        base = "TCustomGrid";
+    else if (dynamic_cast<const TCustomControl*>(&Instance))
+        base = "TCustomControl";
+    else if (dynamic_cast<const TWinControl*>(&Instance))
+        base = "TWinControl";
+    else if (dynamic_cast<const TGraphicControl*>(&Instance))
+        base = "TGraphicControl";
+    else if (dynamic_cast<const TControl*>(&Instance))
+        base = "TControl";
+    return *FindPublishedClass(base);
 }
