@@ -31,29 +31,23 @@ cmake -S "$source/examples/consumer" -B "$work/build" "${generator[@]}" -DCMAKE_
 cmake --build "$work/build" >"$work/build.log" 2>&1 ||
   { cat "$work/build.log" >&2; echo "FAILED: the consumer does not build against the package" >&2; exit 1; }
 
-expected="3 x 5 cells; 37.40 at the bottom right, held by 3 cells; the note at 300, 8"
-status=0
-output=$(QT_QPA_PLATFORM=offscreen timeout 60 "$work/build/vx-consumer" --check 2>"$work/run.log") || status=$?
-if ((status != 0)); then
-  cat "$work/run.log" >&2
-  echo "FAILED: the consumer exited with status $status" >&2
-  exit 1
-fi
-if [ "$output" != "$expected" ]; then
-  echo "FAILED: the consumer printed \"$output\", expected \"$expected\"" >&2
-  exit 1
-fi
+# Runs a program of the consumer's offscreen and checks the one line it prints.
+expect_output() { # WHAT EXPECTED PROGRAM [ARGUMENT...]
+  local what=$1 expected=$2 program=$3 output status=0
+  shift 3
+  output=$(QT_QPA_PLATFORM=offscreen timeout 60 "$work/build/$program" "$@" 2>"$work/$program.log") || status=$?
+  if ((status != 0)); then
+    cat "$work/$program.log" >&2
+    echo "FAILED: $what exited with status $status" >&2
+    exit 1
+  fi
+  if [ "$output" != "$expected" ]; then
+    echo "FAILED: $what printed \"$output\", expected \"$expected\"" >&2
+    exit 1
+  fi
+}
+
+expect_output "the consumer" "3 x 5 cells; 37.40 at the bottom right, held by 3 cells; the note at 300, 8" vx-consumer --check
 # A program whose code names no component class reads a layout that places both.
-expected="TVxPanel at 300, 8; VEvEvozevUduv of 3 x 4 cells"
-status=0
-output=$(QT_QPA_PLATFORM=offscreen timeout 60 "$work/build/vx-layout-consumer" 2>"$work/layout-run.log") || status=$?
-if ((status != 0)); then
-  cat "$work/layout-run.log" >&2
-  echo "FAILED: the layout-reading consumer exited with status $status" >&2
-  exit 1
-fi
-if [ "$output" != "$expected" ]; then
-  echo "FAILED: the layout-reading consumer printed \"$output\", expected \"$expected\"" >&2
-  exit 1
-fi
+expect_output "the layout-reading consumer" "TVxPanel at 300, 8; VEvEvozevUduv of 3 x 4 cells" vx-layout-consumer
 echo "Two projects outside the repository built and ran against the installed package, one from a layout alone"
