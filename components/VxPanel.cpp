@@ -3,6 +3,16 @@
 #include "Handles.h"
 #include "Published.h"
 
+namespace {
+
+// Rounds toward minus infinity, where the language's division rounds toward zero.
+long long FloorDivide(long long a, long long b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+
+}
+
 TVxPanel::TVxPanel(TComponent* AOwner) : TPanel(AOwner) {}
 
 TVxPanel::~TVxPanel() = default;
@@ -77,9 +87,19 @@ TAccessibleDescription TVxPanel::AccessibleDescription() const
 {
     TAccessibleDescription description = TPanel::AccessibleDescription();
     description.Role = arPane;
-    description.Movable = FvxAllowMove && (FvxMoveUp || FvxMoveDown || FvxMoveLeft || FvxMoveRight);
-    description.Sizeable = FvxAllowResize && (FvxResizeUp || FvxResizeDown || FvxResizeLeft || FvxResizeRight);
+    description.Movable = CanMove();
+    description.Sizeable = CanResize();
     return description;
+}
+
+bool TVxPanel::CanMove() const
+{
+    return FvxAllowMove && (FvxMoveUp || FvxMoveDown || FvxMoveLeft || FvxMoveRight);
+}
+
+bool TVxPanel::CanResize() const
+{
+    return FvxAllowResize && (FvxResizeUp || FvxResizeDown || FvxResizeLeft || FvxResizeRight);
 }
 
 void TVxPanel::WMLButtonDown(TWMMouse& Message)
@@ -106,7 +126,7 @@ void TVxPanel::WMLButtonDown(TWMMouse& Message)
             FDragCancelled = false;
             if (vxBeforeResize)
                 vxBeforeResize(this);
-        } else if (FvxAllowMove && (FvxMoveUp || FvxMoveDown || FvxMoveLeft || FvxMoveRight)) {
+        } else if (CanMove()) {
             FDragState = vxdsMoving;
             FDragCancelled = false;
             SetCursor(crDrag);
@@ -183,12 +203,11 @@ namespace {
 // The multiple of snap at least step away from value, in the step's direction.
 int NextMultiple(int value, int step, int snap)
 {
-    const auto floorDivide = [](long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
     const long long target = static_cast<long long>(value) + step;
     if (step > 0)
-        return static_cast<int>(-floorDivide(-target, snap) * snap);
+        return static_cast<int>(-FloorDivide(-target, snap) * snap);
     if (step < 0)
-        return static_cast<int>(floorDivide(target, snap) * snap);
+        return static_cast<int>(FloorDivide(target, snap) * snap);
     return value;
 }
 
@@ -199,7 +218,7 @@ bool TVxPanel::KeyDrag(bool resize, int dx, int dy)
     if (resize) {
         if ((dx != 0 && !FvxResizeRight) || (dy != 0 && !FvxResizeDown))
             return false;
-    } else if (!(FvxAllowMove && (FvxMoveUp || FvxMoveDown || FvxMoveLeft || FvxMoveRight))) {
+    } else if (!CanMove()) {
         return false;
     }
     // With snapping on, the step reaches the next multiple, which the drag's rounding then keeps.
@@ -280,7 +299,7 @@ int TVxPanel::Snapped(int value, int from) const
         return value;
     const long long snap = FvxSnap;
     const long long half = static_cast<long long>(value) + snap / 2;
-    long long rounded = (half / snap - ((half % snap != 0) && (half < 0))) * snap;
+    long long rounded = FloorDivide(half, snap) * snap;
     if ((value > from && rounded < from) || (value < from && rounded > from))
         rounded = from;
     return static_cast<int>(rounded);

@@ -166,6 +166,9 @@ protected:
     void WMMouseMove(TWMMouse& Message);
 
 private:
+    /// Whether some direction of a move, or some edge of a resize, is allowed.
+    bool CanMove() const;
+    bool CanResize() const;
     /// The drag of one arrow key: a move by (dx, dy), or a resize of the right edge by dx or the
     /// bottom edge by dy. False when it could not start.
     bool KeyDrag(bool resize, int dx, int dy);
