@@ -94,6 +94,7 @@
 #include "FixedIterations.h"
 #include "FramePercentiles.h"
 #include "RawPicture.h"
+#include "ShownPixels.h"
 #include "VxStringGrid.h"
 #include "VxStringGridCellDefinition.h"
 #include "qt/GridWidget.h"
@@ -105,7 +106,6 @@
 #include <QAbstractScrollArea>
 #include <QAbstractTableModel>
 #include <QApplication>
-#include <QBackingStore>
 #include <QBrush>
 #include <QEvent>
 #include <QFont>
@@ -399,17 +399,7 @@ public:
 
     // The viewport's pixels as the window's backing store holds them, or a null image where that
     // store is not an image.
-    QImage ViewportPicture() const
-    {
-        QWidget* viewport = widget_->viewport();
-        QBackingStore* store = viewport->backingStore();
-        QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
-        if (device == nullptr || device->devType() != QInternal::Image)
-            return {};
-        const auto* image = static_cast<const QImage*>(device);
-        const qreal ratio = image->devicePixelRatio();
-        return image->copy(QRect(viewport->mapTo(viewport->window(), QPoint(0, 0)) * ratio, viewport->size() * ratio));
-    }
+    QImage ViewportPicture() const { return ShownPixels(widget_->viewport()); }
 
 protected:
     // Counts the viewport's paints from now on.
