@@ -1,6 +1,7 @@
 #include "VxPanel.h"
 
 #include "Handles.h"
+#include "WindowSystem.h"
 #include "Published.h"
 
 namespace {
@@ -49,7 +50,7 @@ void TVxPanel::Set_vxKeyboard(bool Value)
 
 std::unique_ptr<TWidgetHandle> TVxPanel::CreateHandle()
 {
-    return NewPaintedHandle(this, Canvas(), [this] { Paint(); }, FvxKeyboard);
+    return WindowSystem().NewPaintedHandle(this, Canvas(), [this] { Paint(); }, FvxKeyboard);
 }
 
 void TVxPanel::Paint()

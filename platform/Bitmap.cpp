@@ -74,7 +74,7 @@ void TBitmap::SetPixel(int X, int Y, std::uint32_t Value)
 void TBitmap::LoadFromResourceName(const AnsiString& Name)
 {
     const std::string data = LoadResourceData(Name);
-    std::optional<TDecodedPicture> picture = DecodePicture(data);
+    std::optional<TDecodedPicture> picture = WindowSystem().DecodePicture(data);
     if (!picture)
         throw EInvalidGraphic("Bitmap image is not valid");
     width_ = picture->Width;

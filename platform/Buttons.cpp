@@ -1,6 +1,7 @@
 #include "Buttons.h"
 
 #include "Handles.h"
+#include "WindowSystem.h"
 
 #include <algorithm>
 
@@ -74,5 +75,5 @@ void TBitBtn::Click()
 
 std::unique_ptr<TWidgetHandle> TBitBtn::CreateHandle()
 {
-    return NewBitBtnHandle(this);
+    return WindowSystem().NewBitBtnHandle(this);
 }

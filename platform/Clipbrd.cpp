@@ -6,8 +6,8 @@ namespace {
 
 class TDesktopClipboard : public TClipboard {
 public:
-    void SetTextAndHtml(const AnsiString& Text, const AnsiString& Html) override { PutOnDesktopClipboard(Text, Html); }
-    AnsiString AsText() const override { return DesktopClipboardText(); }
+    void SetTextAndHtml(const AnsiString& Text, const AnsiString& Html) override { WindowSystem().PutOnClipboard(Text, Html); }
+    AnsiString AsText() const override { return WindowSystem().ClipboardText(); }
 };
 
 TClipboard* replacement = nullptr;

@@ -1,6 +1,7 @@
 #include "ComCtrls.h"
 
 #include "Handles.h"
+#include "WindowSystem.h"
 #include "StdCtrls.h"
 
 #include <algorithm>
@@ -77,5 +78,5 @@ TAccessibleDescription TUpDown::AccessibleDescription() const
 
 std::unique_ptr<TWidgetHandle> TUpDown::CreateHandle()
 {
-    return NewUpDownHandle(this);
+    return WindowSystem().NewUpDownHandle(this);
 }

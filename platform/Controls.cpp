@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include "Handles.h"
+#include "WindowSystem.h"
 
 #include <algorithm>
 #include <limits>
@@ -381,7 +382,7 @@ TWidgetHandle* TControl::Handle()
 
 std::unique_ptr<TWidgetHandle> TControl::CreateHandle()
 {
-    return NewControlHandle(this);
+    return WindowSystem().NewControlHandle(this);
 }
 
 void TControl::DestroyHandle()
@@ -613,7 +614,7 @@ TGraphicControl::~TGraphicControl()
 
 std::unique_ptr<TWidgetHandle> TGraphicControl::CreateHandle()
 {
-    return NewPaintedHandle(this, Canvas(), [this] { Paint(); }, false);
+    return WindowSystem().NewPaintedHandle(this, Canvas(), [this] { Paint(); }, false);
 }
 
 TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner), canvas_(std::make_unique<TCanvas>()) {}
@@ -625,5 +626,5 @@ TCustomControl::~TCustomControl()
 
 std::unique_ptr<TWidgetHandle> TCustomControl::CreateHandle()
 {
-    return NewPaintedHandle(this, Canvas(), [this] { Paint(); }, true);
+    return WindowSystem().NewPaintedHandle(this, Canvas(), [this] { Paint(); }, true);
 }

@@ -6,8 +6,7 @@ TColorDialog::TColorDialog(TComponent* AOwner) : TComponent(AOwner) {}
 
 bool TColorDialog::Execute()
 {
-    RequireWindowSystem();
-    const std::optional<TColor> chosen = RunColorDialog(color_);
+    const std::optional<TColor> chosen = WindowSystem().RunColorDialog(color_);
     if (!chosen)
         return false;
     color_ = *chosen;
@@ -20,6 +19,5 @@ TFontDialog::~TFontDialog() = default;
 
 bool TFontDialog::Execute()
 {
-    RequireWindowSystem();
-    return RunFontDialog(*font_);
+    return WindowSystem().RunFontDialog(*font_);
 }

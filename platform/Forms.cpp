@@ -29,19 +29,20 @@ TApplication::~TApplication() = default;
 
 void TApplication::Initialize()
 {
-    StartWindowSystem();
+    TWindowSystem& windowSystem = WindowSystem();
+    windowSystem.Start();
     // A program's icon is its resource MAINICON; every window shows it in its title bar.
     if (const std::optional<std::string> icon = FindResourceData("MAINICON"))
-        SetApplicationIcon(*icon);
+        windowSystem.SetApplicationIcon(*icon);
 }
 
 void TApplication::Run()
 {
-    RequireWindowSystem();
+    TWindowSystem& windowSystem = RunningWindowSystem();
     if (mainForm_ != nullptr)
         mainForm_->ShowForm();
     if (!terminated_)
-        RunEventLoop();
+        windowSystem.RunEventLoop();
     // The windows go while the windowing system is still there to take their widgets back, not
     // among the program's static objects, after it.
     mainForm_ = nullptr;
@@ -51,7 +52,8 @@ void TApplication::Run()
 void TApplication::Terminate()
 {
     terminated_ = true;
-    QuitEventLoop();
+    if (TWindowSystem* windowSystem = FindWindowSystem())
+        windowSystem->QuitEventLoop();
 }
 
 AnsiString TApplication::ExceptionText(const AnsiString& Message)
@@ -69,7 +71,7 @@ void TApplication::ShowException(const Exception* E)
         std::fprintf(stderr, "%s: %s\n", title_.c_str(), text.c_str());
         return;
     }
-    ShowErrorBox(title_, text);
+    WindowSystem().ShowErrorBox(title_, text);
 }
 
 void TApplication::HandleException(TObject* Sender)
@@ -103,7 +105,7 @@ TForm::~TForm()
 
 std::unique_ptr<TWidgetHandle> TForm::CreateHandle()
 {
-    return NewFormHandle(this);
+    return WindowSystem().NewFormHandle(this);
 }
 
 void TForm::SetCaption(const AnsiString& Value)
@@ -179,7 +181,7 @@ void TForm::ShowForm()
     SetBounds(Left(), Top(), Width(), Height());
     if (position_ == poScreenCenter || position_ == poDesktopCenter || position_ == poMainFormCenter ||
         position_ == poOwnerFormCenter) {
-        if (const std::optional<TRect> area = PrimaryScreenWorkArea()) {
+        if (const std::optional<TRect> area = WindowSystem().PrimaryScreenWorkArea()) {
             SetBounds(area->Left + (area->Width() - Width()) / 2, area->Top + (area->Height() - Height()) / 2,
                       Width(), Height());
         }

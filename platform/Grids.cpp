@@ -2,6 +2,7 @@
 
 #include "ExtCtrls.h"
 #include "Handles.h"
+#include "WindowSystem.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -724,7 +725,7 @@ void TCustomGrid::SetBordered(bool Value)
 
 std::unique_ptr<TWidgetHandle> TCustomGrid::CreateHandle()
 {
-    return NewGridHandle(this);
+    return WindowSystem().NewGridHandle(this);
 }
 
 AnsiString TCustomGrid::GetEditText(int, int)

@@ -2,30 +2,18 @@
 
 /// @file
 /// The windows behind controls, as the library's units see them: a small interface that each
-/// window system implements, and the factories that make one window of each kind.
+/// window system implements.
 ///
 /// A control keeps every setting itself and tells its window when one changed; the window then
 /// reads the setting from the control and shows it. Nothing here names the window system, so the
-/// units' logic builds, and is tested, without it. The factories are defined beside the window
-/// system's code.
+/// units' logic builds, and is tested, without it. Handles come from the window system's factories
+/// (see WindowSystem.h).
 
 #include "Types.h"
 
-#include <functional>
-#include <memory>
 #include <vector>
 
-class TCanvas;
 class TControl;
-class TBitBtn;
-class TCheckBox;
-class TLabel;
-class TComboBox;
-class TCustomGrid;
-class TEdit;
-class TForm;
-class TMemo;
-class TUpDown;
 
 /// Limits on a top-level window's size; a fixed window has only its current size.
 struct TWindowSizeLimits {
@@ -80,7 +68,7 @@ public:
     virtual void SetFocus() = 0;
     virtual void KillFocus() = 0;
     /// Whether a click or Tab gives the window the focus, for a control that changes what it
-    /// asked when the window was made (see NewPaintedHandle). Taking it away also takes the focus
+    /// asked when the window was made (see TWindowSystem::NewPaintedHandle). Taking it away also takes the focus
     /// from the window if it has it. Windows of other kinds ignore it.
     virtual void ApplyTakesFocus(bool) {}
 
@@ -115,21 +103,3 @@ public:
 private:
     TControl* control_;
 };
-
-/// The factories, one for each kind of window. A control with a parent gets its window inside the
-/// parent's. Each raises Exception when the window system is not running (see
-/// RequireWindowSystem).
-std::unique_ptr<TWidgetHandle> NewControlHandle(TControl* control);
-/// A window whose content the control paints on its canvas with paint.
-std::unique_ptr<TWidgetHandle> NewPaintedHandle(TControl* control, TCanvas* canvas, std::function<void()> paint,
-                                                bool takesFocus);
-std::unique_ptr<TWidgetHandle> NewGridHandle(TCustomGrid* grid);
-std::unique_ptr<TWidgetHandle> NewLabelHandle(TLabel* label);
-std::unique_ptr<TWidgetHandle> NewCheckBoxHandle(TCheckBox* box);
-std::unique_ptr<TWidgetHandle> NewEditHandle(TEdit* edit);
-std::unique_ptr<TWidgetHandle> NewComboBoxHandle(TComboBox* list);
-std::unique_ptr<TWidgetHandle> NewMemoHandle(TMemo* memo);
-std::unique_ptr<TWidgetHandle> NewUpDownHandle(TUpDown* arrows);
-std::unique_ptr<TWidgetHandle> NewBitBtnHandle(TBitBtn* button);
-/// A top-level window; closing it by its frame asks the form to Close.
-std::unique_ptr<TWidgetHandle> NewFormHandle(TForm* form);

@@ -14,9 +14,10 @@ bool IsPlainName(const AnsiString& name)
 
 std::optional<std::string> FindResourceData(const AnsiString& Name)
 {
-    if (!IsPlainName(Name))
+    TWindowSystem* windowSystem = FindWindowSystem();
+    if (!IsPlainName(Name) || windowSystem == nullptr)
         return std::nullopt;
-    return ReadEmbeddedResource(Name);
+    return windowSystem->ReadEmbeddedResource(Name);
 }
 
 std::string LoadResourceData(const AnsiString& Name)

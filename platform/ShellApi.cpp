@@ -26,9 +26,9 @@ int ShellExecute(void*, const char* Operation, const char* File, const char*, co
 {
     if (Operation == nullptr || std::strcmp(Operation, "open") != 0 || File == nullptr)
         return kFileNotFound;
-    const std::optional<AnsiString> address = WebAddress(File);
+    const std::optional<AnsiString> address = WindowSystem().WebAddress(File);
     if (!address)
         return kFileNotFound;
-    const bool opened = Opener() ? Opener()(*address) : OpenWithDesktop(*address);
+    const bool opened = Opener() ? Opener()(*address) : WindowSystem().OpenWithDesktop(*address);
     return opened ? kOpened : kFileNotFound;
 }

@@ -106,7 +106,10 @@ void TLabel::AdjustBounds()
     if (!autoSize_)
         return;
     // Text can only be measured where fonts can be had: with a window system.
-    if (const std::optional<TSize> extent = ScreenTextExtent(DisplayText().view(), Font()->Data()))
+    TWindowSystem* windowSystem = FindWindowSystem();
+    if (windowSystem == nullptr)
+        return;
+    if (const std::optional<TSize> extent = windowSystem->ScreenTextExtent(DisplayText().view(), Font()->Data()))
         SetBounds(Left(), Top(), extent->cx, extent->cy);
 }
 
@@ -144,7 +147,7 @@ void TLabel::Paint()
 
 std::unique_ptr<TWidgetHandle> TLabel::CreateHandle()
 {
-    auto handle = NewLabelHandle(this);
+    auto handle = WindowSystem().NewLabelHandle(this);
     AdjustBounds();
     return handle;
 }
@@ -174,7 +177,7 @@ void TCheckBox::SetChecked(bool Value)
 
 std::unique_ptr<TWidgetHandle> TCheckBox::CreateHandle()
 {
-    return NewCheckBoxHandle(this);
+    return WindowSystem().NewCheckBoxHandle(this);
 }
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner)
@@ -218,7 +221,7 @@ void TEdit::SetText(const AnsiString& Value)
 
 std::unique_ptr<TWidgetHandle> TEdit::CreateHandle()
 {
-    return NewEditHandle(this);
+    return WindowSystem().NewEditHandle(this);
 }
 
 TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner)
@@ -261,7 +264,7 @@ void TComboBox::ItemChosenByUser(int Index)
 
 std::unique_ptr<TWidgetHandle> TComboBox::CreateHandle()
 {
-    return NewComboBoxHandle(this);
+    return WindowSystem().NewComboBoxHandle(this);
 }
 
 TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner)
@@ -340,5 +343,5 @@ void TMemo::TextEditedByUser(const AnsiString& Text)
 
 std::unique_ptr<TWidgetHandle> TMemo::CreateHandle()
 {
-    return NewMemoHandle(this);
+    return WindowSystem().NewMemoHandle(this);
 }

@@ -15,8 +15,9 @@ export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
 echo "== Qt stays inside platform/qt/ =="
-# The components and the platform's units reach the window system only through the platform's
-# Qt-free headers, so no file outside platform/qt/ includes a Qt header or one of qt/'s.
+# The components and the platform's units reach the window system only through TWindowSystem. The
+# build refuses a Qt header among them (they compile without Qt's include path); this also refuses
+# one of qt/'s own headers, which the include path would find.
 if grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q|([^>"]*/)?qt/)' \
     --include='*.h' --include='*.cpp' --exclude-dir=qt components platform; then
   echo "Qt included outside platform/qt/ (listed above)" >&2

@@ -1,7 +1,7 @@
 // The application's side of the window system: Qt's application object, its event loop, message
 // boxes, the screen and measuring text on it.
 
-#include "WindowSystem.h"
+#include "qt/QtWindowSystem.h"
 
 #include "qt/QtCanvasDevice.h"
 #include "qt/QtStrings.h"
@@ -22,25 +22,25 @@ char* applicationArguments[] = {applicationName, nullptr};
 
 }
 
-void StartWindowSystem()
+void TQtWindowSystem::Start()
 {
     if (QApplication::instance() == nullptr)
         new QApplication(applicationArgumentCount, applicationArguments);
 }
 
-bool WindowSystemRunning()
+bool TQtWindowSystem::Running() const
 {
     return QApplication::instance() != nullptr;
 }
 
-void RequireWindowSystem()
+void TQtWindowSystem::RequireRunning()
 {
     if (QApplication::instance() == nullptr)
         throw Exception("No application to make windows in: call Application->Initialize() first");
     Qtbridge::UsePaletteForSystemColors();
 }
 
-void SetApplicationIcon(std::string_view pictureData)
+void TQtWindowSystem::SetApplicationIcon(std::string_view pictureData)
 {
     QPixmap picture;
     if (picture.loadFromData(reinterpret_cast<const uchar*>(pictureData.data()),
@@ -48,23 +48,23 @@ void SetApplicationIcon(std::string_view pictureData)
         QApplication::setWindowIcon(QIcon(picture));
 }
 
-void RunEventLoop()
+void TQtWindowSystem::RunEventLoop()
 {
     QApplication::exec();
 }
 
-void QuitEventLoop()
+void TQtWindowSystem::QuitEventLoop()
 {
     QApplication::quit();
 }
 
-void ShowErrorBox(const AnsiString& title, const AnsiString& text)
+void TQtWindowSystem::ShowErrorBox(const AnsiString& title, const AnsiString& text)
 {
     QMessageBox box(QMessageBox::Critical, ToQString(title), ToQString(text), QMessageBox::Ok);
     box.exec();
 }
 
-std::optional<TRect> PrimaryScreenWorkArea()
+std::optional<TRect> TQtWindowSystem::PrimaryScreenWorkArea()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
@@ -73,7 +73,7 @@ std::optional<TRect> PrimaryScreenWorkArea()
     return TRect{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
 }
 
-std::optional<TSize> ScreenTextExtent(std::string_view text, const TFontData& font)
+std::optional<TSize> TQtWindowSystem::ScreenTextExtent(std::string_view text, const TFontData& font)
 {
     if (QApplication::instance() == nullptr)
         return std::nullopt;

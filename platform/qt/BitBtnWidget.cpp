@@ -1,6 +1,6 @@
 #include "qt/BitBtnWidget.h"
 
-#include "WindowSystem.h"
+#include "qt/QtWindowSystem.h"
 #include "qt/EventBridge.h"
 #include "qt/QtCanvasDevice.h"
 #include "qt/QtStrings.h"
@@ -183,9 +183,9 @@ private:
 
 }
 
-std::unique_ptr<TWidgetHandle> NewBitBtnHandle(TBitBtn* button)
+std::unique_ptr<TWidgetHandle> TQtWindowSystem::NewBitBtnHandle(TBitBtn* button)
 {
-    RequireWindowSystem();
+    RequireRunning();
     auto* widget = new TBitBtnWidget(button, ParentClientWidget(button));
     widget->setText(ToQString(button->Caption()));
     QObject::connect(widget, &QPushButton::clicked, widget, [button] { Qtbridge::Deliver([button] { button->Click(); }); });

@@ -1,6 +1,6 @@
 // The desktop clipboard through Qt's, which offers each form under its MIME type.
 
-#include "WindowSystem.h"
+#include "qt/QtWindowSystem.h"
 
 #include "qt/QtStrings.h"
 
@@ -20,7 +20,7 @@ QClipboard& DesktopClipboard()
 
 }
 
-void PutOnDesktopClipboard(const AnsiString& text, const AnsiString& html)
+void TQtWindowSystem::PutOnClipboard(const AnsiString& text, const AnsiString& html)
 {
     QClipboard& clipboard = DesktopClipboard();
     auto* data = new QMimeData;
@@ -30,7 +30,7 @@ void PutOnDesktopClipboard(const AnsiString& text, const AnsiString& html)
     clipboard.setMimeData(data);
 }
 
-AnsiString DesktopClipboardText()
+AnsiString TQtWindowSystem::ClipboardText()
 {
     return FromQString(DesktopClipboard().text());
 }

@@ -5,7 +5,7 @@
 
 #include "StdCtrls.h"
 
-#include "WindowSystem.h"
+#include "qt/QtWindowSystem.h"
 #include "qt/ControlWidgets.h"
 #include "qt/EventBridge.h"
 #include "qt/QtStrings.h"
@@ -85,9 +85,9 @@ QAccessibleInterface* UpDownArrowAccessibleFactory(const QString&, QObject* obje
 
 }
 
-std::unique_ptr<TWidgetHandle> NewUpDownHandle(TUpDown* control)
+std::unique_ptr<TWidgetHandle> TQtWindowSystem::NewUpDownHandle(TUpDown* control)
 {
-    RequireWindowSystem();
+    RequireRunning();
     static const bool accessible = (QAccessible::installFactory(UpDownArrowAccessibleFactory), true);
     (void)accessible;
     auto* widget = new TControlWidget(control, ParentClientWidget(control));

@@ -1,6 +1,6 @@
 #include "qt/ControlWidgets.h"
 
-#include "WindowSystem.h"
+#include "qt/QtWindowSystem.h"
 #include "qt/AccessibilityEvents.h"
 #include "qt/ControlAccessible.h"
 #include "qt/EventBridge.h"
@@ -118,16 +118,16 @@ void PaintOnCanvas(QWidget* widget, TCanvas* canvas, const std::function<void()>
     canvas->SetDevice(previous);
 }
 
-std::unique_ptr<TWidgetHandle> NewControlHandle(TControl* control)
+std::unique_ptr<TWidgetHandle> TQtWindowSystem::NewControlHandle(TControl* control)
 {
-    RequireWindowSystem();
+    RequireRunning();
     return std::make_unique<TQtWidgetHandle>(control, new TControlWidget(control, ParentClientWidget(control)));
 }
 
-std::unique_ptr<TWidgetHandle> NewPaintedHandle(TControl* control, TCanvas* canvas, std::function<void()> paint,
-                                                bool takesFocus)
+std::unique_ptr<TWidgetHandle> TQtWindowSystem::NewPaintedHandle(TControl* control, TCanvas* canvas,
+                                                                 std::function<void()> paint, bool takesFocus)
 {
-    RequireWindowSystem();
+    RequireRunning();
     return std::make_unique<TQtWidgetHandle>(
         control, new TPaintedWidget(control, canvas, std::move(paint), takesFocus, ParentClientWidget(control)));
 }

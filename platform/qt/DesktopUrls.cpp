@@ -1,13 +1,13 @@
 // Web addresses as Qt reads them, handed to the desktop's URL opener.
 
-#include "WindowSystem.h"
+#include "qt/QtWindowSystem.h"
 
 #include "qt/QtStrings.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 
-std::optional<AnsiString> WebAddress(const char* text)
+std::optional<AnsiString> TQtWindowSystem::WebAddress(const char* text)
 {
     if (text == nullptr)
         return std::nullopt;
@@ -18,7 +18,7 @@ std::optional<AnsiString> WebAddress(const char* text)
     return FromQString(url.toString(QUrl::FullyEncoded));
 }
 
-bool OpenWithDesktop(const AnsiString& address)
+bool TQtWindowSystem::OpenWithDesktop(const AnsiString& address)
 {
     // The opener takes the address as one argument; no shell reads it.
     return QDesktopServices::openUrl(QUrl(ToQString(address), QUrl::StrictMode));

@@ -1,6 +1,6 @@
 // Data compiled into the program with Qt's resource compiler.
 
-#include "WindowSystem.h"
+#include "qt/QtWindowSystem.h"
 
 #include "qt/QtStrings.h"
 
@@ -14,7 +14,7 @@ const char* const kPrefix = ":/vx/";
 
 }
 
-std::optional<std::string> ReadEmbeddedResource(const AnsiString& name)
+std::optional<std::string> TQtWindowSystem::ReadEmbeddedResource(const AnsiString& name)
 {
     QFile file(ToQString(kPrefix) + ToQString(name));
     if (!file.open(QIODevice::ReadOnly))

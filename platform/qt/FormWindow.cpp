@@ -3,7 +3,7 @@
 
 #include "Forms.h"
 
-#include "WindowSystem.h"
+#include "qt/QtWindowSystem.h"
 #include "qt/ControlWidgets.h"
 #include "qt/EventBridge.h"
 #include "qt/QtStrings.h"
@@ -90,9 +90,9 @@ private:
 
 }
 
-std::unique_ptr<TWidgetHandle> NewFormHandle(TForm* form)
+std::unique_ptr<TWidgetHandle> TQtWindowSystem::NewFormHandle(TForm* form)
 {
-    RequireWindowSystem();
+    RequireRunning();
     auto handle = std::make_unique<TFormHandle>(form);
     handle->ApplyCaption();
     return handle;

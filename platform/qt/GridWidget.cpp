@@ -1,6 +1,6 @@
 #include "qt/GridWidget.h"
 
-#include "WindowSystem.h"
+#include "qt/QtWindowSystem.h"
 #include "qt/EventBridge.h"
 #include "qt/EventTranslation.h"
 #include "qt/AccessibilityEvents.h"
@@ -656,8 +656,8 @@ void TGridWidget::SyncEditor()
     }
 }
 
-std::unique_ptr<TWidgetHandle> NewGridHandle(TCustomGrid* grid)
+std::unique_ptr<TWidgetHandle> TQtWindowSystem::NewGridHandle(TCustomGrid* grid)
 {
-    RequireWindowSystem();
+    RequireRunning();
     return std::make_unique<TGridHandle>(grid, new TGridWidget(grid, ParentClientWidget(grid)));
 }

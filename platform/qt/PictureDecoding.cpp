@@ -1,12 +1,12 @@
 // Pictures in any format Qt's image readers know, as plain pixels.
 
-#include "WindowSystem.h"
+#include "qt/QtWindowSystem.h"
 
 #include <QImage>
 
 #include <algorithm>
 
-std::optional<TDecodedPicture> DecodePicture(std::string_view data)
+std::optional<TDecodedPicture> TQtWindowSystem::DecodePicture(std::string_view data)
 {
     QImage image = QImage::fromData(QByteArrayView(data.data(), static_cast<qsizetype>(data.size())));
     if (image.isNull())

@@ -1,14 +1,15 @@
 // The colour and font choosers, run as Qt dialogs.
 
-#include "WindowSystem.h"
+#include "qt/QtWindowSystem.h"
 
 #include "qt/FontDialogWidget.h"
 #include "qt/QtCanvasDevice.h"
 
 #include <QColorDialog>
 
-std::optional<TColor> RunColorDialog(TColor initial)
+std::optional<TColor> TQtWindowSystem::RunColorDialog(TColor initial)
 {
+    RequireRunning();
     QColorDialog dialog(ToQColor(initial));
     // Qt's own dialog: the same on every desktop, and one that tests can answer.
     dialog.setOption(QColorDialog::DontUseNativeDialog);
@@ -18,8 +19,9 @@ std::optional<TColor> RunColorDialog(TColor initial)
     return TColor(chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16));
 }
 
-bool RunFontDialog(TFont& font)
+bool TQtWindowSystem::RunFontDialog(TFont& font)
 {
+    RequireRunning();
     TFontDialogWidget dialog(font);
     if (dialog.exec() != QDialog::Accepted)
         return false;

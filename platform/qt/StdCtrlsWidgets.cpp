@@ -3,7 +3,7 @@
 
 #include "StdCtrls.h"
 
-#include "WindowSystem.h"
+#include "qt/QtWindowSystem.h"
 #include "qt/ComboBoxAccessible.h"
 #include "qt/ComboBoxWidget.h"
 #include "qt/ControlWidgets.h"
@@ -232,9 +232,9 @@ private:
 
 }
 
-std::unique_ptr<TWidgetHandle> NewCheckBoxHandle(TCheckBox* control)
+std::unique_ptr<TWidgetHandle> TQtWindowSystem::NewCheckBoxHandle(TCheckBox* control)
 {
-    RequireWindowSystem();
+    RequireRunning();
     auto* box = new QCheckBox(ToQString(control->Caption()), ParentClientWidget(control));
     box->setChecked(control->Checked());
     QObject::connect(box, &QCheckBox::toggled, box, [control](bool checked) {
@@ -243,9 +243,9 @@ std::unique_ptr<TWidgetHandle> NewCheckBoxHandle(TCheckBox* control)
     return std::make_unique<TCheckBoxHandle>(control, box);
 }
 
-std::unique_ptr<TWidgetHandle> NewEditHandle(TEdit* control)
+std::unique_ptr<TWidgetHandle> TQtWindowSystem::NewEditHandle(TEdit* control)
 {
-    RequireWindowSystem();
+    RequireRunning();
     auto* edit = new TEditWidget(control, ToQString(control->Text()), ParentClientWidget(control));
     QObject::connect(edit, &QLineEdit::textChanged, edit, [control](const QString& text) {
         Qtbridge::Deliver([&] { control->SetText(FromQString(text)); });
@@ -269,18 +269,18 @@ void TComboWidget::showPopup()
     QComboBox::showPopup();
 }
 
-std::unique_ptr<TWidgetHandle> NewLabelHandle(TLabel* control)
+std::unique_ptr<TWidgetHandle> TQtWindowSystem::NewLabelHandle(TLabel* control)
 {
-    RequireWindowSystem();
+    RequireRunning();
     auto handle =
         std::make_unique<TLabelHandle>(control, new TLabelWidget(control, ParentClientWidget(control)));
     handle->ApplyFocusControl();
     return handle;
 }
 
-std::unique_ptr<TWidgetHandle> NewComboBoxHandle(TComboBox* control)
+std::unique_ptr<TWidgetHandle> TQtWindowSystem::NewComboBoxHandle(TComboBox* control)
 {
-    RequireWindowSystem();
+    RequireRunning();
     auto* combo = new TComboWidget(control, ParentClientWidget(control));
     // The library's lists are laid out for a narrow arrow button and little padding; Qt's
     // defaults would cut short a word such as "Middle" in a list 57 pixels wide.
@@ -296,9 +296,9 @@ std::unique_ptr<TWidgetHandle> NewComboBoxHandle(TComboBox* control)
     return handle;
 }
 
-std::unique_ptr<TWidgetHandle> NewMemoHandle(TMemo* control)
+std::unique_ptr<TWidgetHandle> TQtWindowSystem::NewMemoHandle(TMemo* control)
 {
-    RequireWindowSystem();
+    RequireRunning();
     auto* memo = new QPlainTextEdit(ToQString(control->Text()), ParentClientWidget(control));
     QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [control, memo] {
         Qtbridge::Deliver([&] { control->TextEditedByUser(FromQString(memo->toPlainText())); });

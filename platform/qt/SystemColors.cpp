@@ -1,6 +1,6 @@
 #include "qt/SystemColors.h"
 
-#include "Graphics.h"
+#include "qt/QtWindowSystem.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -97,7 +97,12 @@ void UsePaletteForSystemColors()
     watcher->setParent(qApp);
     qApp->installEventFilter(watcher);
     ReadPalette();
-    SetSystemColorResolver(&ResolveFromPalette);
 }
 
+}
+
+// Until the first window, the classic scheme: nothing has read the palette yet.
+bool TQtWindowSystem::SystemColor(int index, TColor& rgb)
+{
+    return Qtbridge::ResolveFromPalette(index, rgb);
 }

@@ -1,6 +1,7 @@
 #include "Controls.h"
 #include "ExtCtrls.h"
 #include "Handles.h"
+#include "NullWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -251,79 +252,38 @@ TEST(ControlMessages, KeysBecomeTheShiftState)
 
 namespace {
 
-// A window that writes down what its control asks of it, standing in for the window system's.
-class TRecordingHandle : public TWidgetHandle {
-public:
-    TRecordingHandle(TControl* control, std::string name, std::vector<std::string>& log)
-        : TWidgetHandle(control), name_(std::move(name)), log_(log)
-    {
-    }
-    ~TRecordingHandle() override { Note("destroyed"); }
-
-    TSize ClientSize() const override { return TSize{Control()->Width(), Control()->Height()}; }
-    void Invalidate() override {}
-    void ApplyBounds() override {}
-    void ApplyVisible() override {}
-    void ApplyEnabled() override {}
-    void ApplyColor() override {}
-    void ApplyFont() override {}
-    void ApplyCursor() override {}
-    void ApplyAccessibleName() override {}
-    void Raise() override {}
-    // Like a window system that gives the focus only to shown windows, this one gives it to none.
-    bool HasFocus() const override { return false; }
-    void SetFocus() override { Note("focus"); }
-    void KillFocus() override {}
-    void GrabPointer() override { Note("grab"); }
-    void ReleasePointer() override { Note("release"); }
-
-private:
-    void Note(const std::string& what) { log_.push_back(name_ + " " + what); }
-
-    std::string name_;
-    std::vector<std::string>& log_;
-};
-
-class TRecordedControl : public TWinControl {
-public:
-    TRecordedControl(std::string name, std::vector<std::string>& log)
-        : TWinControl(nullptr), name_(std::move(name)), log_(log)
-    {
-    }
-    ~TRecordedControl() override { DestroyHandle(); }
-
-protected:
-    std::unique_ptr<TWidgetHandle> CreateHandle() override
-    {
-        return std::make_unique<TRecordingHandle>(this, name_, log_);
-    }
-
-private:
-    std::string name_;
-    std::vector<std::string>& log_;
-};
-
 using Log = std::vector<std::string>;
+
+std::unique_ptr<TWinControl> NamedControl(const char* name)
+{
+    auto control = std::make_unique<TWinControl>(nullptr);
+    control->SetName(name);
+    return control;
+}
 
 TEST(ControlCapture, OneWindowHoldsThePointerAtATime)
 {
-    Log log;
-    TRecordedControl first("first", log);
-    TRecordedControl second("second", log);
-    SetCapture(first.Handle());
-    SetCapture(first.Handle());
-    EXPECT_EQ(GetCapture(), first.Handle());
-    SetCapture(second.Handle());
-    EXPECT_EQ(GetCapture(), second.Handle());
+    NullWindows windows;
+    const auto first = NamedControl("first");
+    const auto second = NamedControl("second");
+    SetCapture(first->Handle());
+    SetCapture(first->Handle());
+    EXPECT_EQ(GetCapture(), first->Handle());
+    EXPECT_EQ(windows->PointerGrabbedBy(), first->Handle());
+    SetCapture(second->Handle());
+    EXPECT_EQ(GetCapture(), second->Handle());
+    EXPECT_EQ(windows->PointerGrabbedBy(), second->Handle());
     EXPECT_TRUE(ReleaseCapture());
     EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(windows->PointerGrabbedBy(), nullptr);
     EXPECT_TRUE(ReleaseCapture()) << "also with no window holding it";
-    EXPECT_EQ(log, (Log{"first grab", "first release", "second grab", "second release"}));
+    EXPECT_EQ(windows.Requests({"GrabPointer", "ReleasePointer"}),
+              (Log{"GrabPointer first", "ReleasePointer first", "GrabPointer second", "ReleasePointer second"}));
 }
 
 TEST(ControlCapture, AWindowGoingAwayGivesUpTheCaptureFirst)
 {
-    using Control = std::unique_ptr<TRecordedControl>;
+    using Control = std::unique_ptr<TWinControl>;
     const struct {
         const char* name;
         void (*takeWindowAway)(Control& parent, Control& child);
@@ -334,29 +294,54 @@ TEST(ControlCapture, AWindowGoingAwayGivesUpTheCaptureFirst)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Log log;
-        auto parent = std::make_unique<TRecordedControl>("parent", log);
-        auto child = std::make_unique<TRecordedControl>("child", log);
+        NullWindows windows;
+        auto parent = NamedControl("parent");
+        auto child = NamedControl("child");
         child->SetParent(parent.get());
         SetCapture(child->Handle());
         c.takeWindowAway(parent, child);
         EXPECT_EQ(GetCapture(), nullptr);
         // Released while the window is still there to release it.
-        ASSERT_GE(log.size(), 3u);
-        EXPECT_EQ((Log{log[0], log[1], log[2]}), (Log{"child grab", "child release", "child destroyed"}));
+        const Log requests = windows.Requests({"GrabPointer", "ReleasePointer", "DestroyHandle child"});
+        ASSERT_GE(requests.size(), 3u);
+        EXPECT_EQ((Log{requests[0], requests[1], requests[2]}),
+                  (Log{"GrabPointer child", "ReleasePointer child", "DestroyHandle child"}));
     }
 }
 
+// Counts the changes of focus it hears of.
+class TFocusNoting : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+    void FocusChanged() override
+    {
+        ++changes;
+        TWinControl::FocusChanged();
+    }
+    int changes = 0;
+};
+
 TEST(ControlFocus, WithAWindowTheWindowSystemSaysWhoHasTheFocus)
 {
-    Log log;
-    TRecordedControl control("control", log);
-    control.SetFocus();
-    EXPECT_TRUE(control.Focused()) << "without a window, as the control was told";
-    control.Handle();
-    control.SetFocus();
-    EXPECT_FALSE(control.Focused()) << "the window system refused it";
-    EXPECT_EQ(log, Log{"control focus"});
+    NullWindows windows;
+    TFocusNoting first(nullptr);
+    TFocusNoting second(nullptr);
+    first.SetFocus();
+    EXPECT_TRUE(first.Focused()) << "without a window, as the control was told";
+    EXPECT_EQ(windows->FocusedWindow(), nullptr);
+
+    first.Handle();
+    second.Handle();
+    EXPECT_FALSE(first.Focused()) << "a new window has no focus until it is given it";
+    first.SetFocus();
+    EXPECT_TRUE(first.Focused());
+    second.changes = 0;
+    first.changes = 0;
+    second.SetFocus();
+    EXPECT_FALSE(first.Focused());
+    EXPECT_TRUE(second.Focused());
+    EXPECT_EQ(windows->FocusedWindow(), second.Handle());
+    EXPECT_EQ(first.changes, 1) << "the control that lost it hears of it from the window system";
 }
 
 }
