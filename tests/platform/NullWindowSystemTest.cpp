@@ -128,6 +128,24 @@ TEST(WindowSystemDoor, ALabelTakesTheSizeOfItsTextAsTheSystemMeasuresIt)
     EXPECT_EQ(label.Height(), 13);
 }
 
+TEST(WindowSystemDoor, ALabelsWindowHearsOfItsFieldsWindowComingAndOfTheFieldGoing)
+{
+    NullWindows windows;
+    TLabel label(nullptr);
+    label.SetName("Caption");
+    auto field = std::make_unique<TEdit>(nullptr);
+    label.SetFocusControl(field.get());
+    label.Handle();
+    windows->ClearRequests();
+    field->Handle();
+    EXPECT_TRUE(windows->Asked("ApplyFocusControl Caption")) << "the field's window came after the label's";
+
+    windows->ClearRequests();
+    field.reset();
+    EXPECT_EQ(label.FocusControl(), nullptr);
+    EXPECT_TRUE(windows->Asked("ApplyFocusControl Caption")) << "the label names no field any more";
+}
+
 TEST(NullWindowSystem, PaintsAPaintedWindowOnTheDeviceAsARepaintWould)
 {
     NullWindows windows;
