@@ -4,6 +4,9 @@
 #include "WindowSystem.h"
 #include "Published.h"
 
+#include <cstddef>
+#include <iterator>
+
 namespace {
 
 // Rounds toward minus infinity, where the language's division rounds toward zero.
@@ -448,6 +451,27 @@ void TVxPanel::ResizeAxis(int edge, int delta, int pointer, int& position, int& 
         extent = minimum;
 }
 
+namespace {
+
+// For each zone, clockwise from the top-left corner as the vxrz constants count: -1 drags the near
+// edge of that axis (left, top), 1 the far one, 0 neither.
+struct TZoneEdges {
+    int Horizontal = 0;
+    int Vertical = 0;
+};
+constexpr TZoneEdges kZoneEdges[] = {
+    {-1, -1},  // vxrzTopLeft
+    {0, -1},   // vxrzTop
+    {1, -1},   // vxrzTopRight
+    {1, 0},    // vxrzRight
+    {1, 1},    // vxrzBottomRight
+    {0, 1},    // vxrzBottom
+    {-1, 1},   // vxrzBottomLeft
+    {-1, 0},   // vxrzLeft
+};
+
+}
+
 void TVxPanel::TrackResize(int x, int y)
 {
     const int left = Left();
@@ -462,40 +486,11 @@ void TVxPanel::TrackResize(int x, int y)
     int anchorY = FAnchorY;
 
     // The edges the zone drags on each axis: the near one (left, top), the far one or neither.
-    int horizontal = 0;
-    int vertical = 0;
-    switch (FResizeZone) {
-    case vxrzTopLeft:
-        horizontal = -1;
-        vertical = -1;
-        break;
-    case vxrzTop:
-        vertical = -1;
-        break;
-    case vxrzTopRight:
-        horizontal = 1;
-        vertical = -1;
-        break;
-    case vxrzRight:
-        horizontal = 1;
-        break;
-    case vxrzBottomRight:
-        horizontal = 1;
-        vertical = 1;
-        break;
-    case vxrzBottom:
-        vertical = 1;
-        break;
-    case vxrzBottomLeft:
-        horizontal = -1;
-        vertical = 1;
-        break;
-    case vxrzLeft:
-        horizontal = -1;
-        break;
-    default:
-        break;
-    }
+    const TZoneEdges edges = FResizeZone >= 0 && FResizeZone < static_cast<int>(std::size(kZoneEdges))
+                                 ? kZoneEdges[static_cast<std::size_t>(FResizeZone)]
+                                 : TZoneEdges{};
+    const int horizontal = edges.Horizontal;
+    const int vertical = edges.Vertical;
     ResizeAxis(horizontal, x - FAnchorX, x, newLeft, newWidth, anchorX, FvxMaximumWidth, FvxMinimumWidth);
     ResizeAxis(vertical, y - FAnchorY, y, newTop, newHeight, anchorY, FvxMaximumHeight, FvxMinimumHeight);
 
@@ -504,10 +499,7 @@ void TVxPanel::TrackResize(int x, int y)
     LimitResizeAxis(newLeft, newWidth, anchorX, x, width, FvxLimitLeft, FvxLimitRight, FvxMinimumWidth);
     LimitResizeAxis(newTop, newHeight, anchorY, y, height, FvxLimitTop, FvxLimitBottom, FvxMinimumHeight);
 
-    SetLeft(newLeft);
-    SetWidth(newWidth);
-    SetTop(newTop);
-    SetHeight(newHeight);
+    SetBounds(newLeft, newTop, newWidth, newHeight);
     FAnchorX = anchorX;
     FAnchorY = anchorY;
     if (vxWhileResizing)

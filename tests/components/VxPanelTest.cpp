@@ -6,6 +6,7 @@
 #include "VxPanel.h"
 
 #include "qt/AccessibilityEvents.h"
+#include "NullWindows.h"
 #include "RecordingDevice.h"
 #include "StdCtrls.h"
 #include "qt/WidgetHandle.h"
@@ -405,6 +406,35 @@ TEST_F(PanelMessages, DraggingTheLeftEdgePastTheMinimumPushesThePanel)
     ExpectBounds(140, 50, 30, 40);
     EXPECT_EQ(panel->AnchorX(), 3);
     EXPECT_EQ(panel->Cursor(), crSizeWE);
+}
+
+// A corner dragged moves and sizes the panel in one change, which its window shows at once.
+TEST(VxPanelBounds, EachStepOfACornerDragIsOneChangeOfBounds)
+{
+    NullWindows windows;
+    TVxPanel panel(nullptr);
+    panel.SetName("Pane");
+    panel.SetBounds(100, 50, 60, 40);
+    panel.Handle();
+    for (const unsigned code : {WM_MOUSEMOVE, WM_LBUTTONDOWN}) {
+        TWMMouse message;
+        message.Msg = code;
+        message.Keys = code == WM_LBUTTONDOWN ? MK_LBUTTON : 0;
+        message.XPos = 2;
+        message.YPos = 2;
+        panel.Dispatch(&message);
+    }
+    ASSERT_EQ(panel.ResizeZone(), vxrzTopLeft);
+    windows->ClearRequests();
+    TWMMouse step;
+    step.Msg = WM_MOUSEMOVE;
+    step.Keys = MK_LBUTTON;
+    step.XPos = -8;
+    step.YPos = -3;
+    panel.Dispatch(&step);
+    EXPECT_EQ((std::vector<int>{panel.Left(), panel.Top(), panel.Width(), panel.Height()}),
+              (std::vector<int>{90, 45, 70, 45}));
+    EXPECT_EQ(windows.Requests({"ApplyBounds"}), (Strings{"ApplyBounds Pane"}));
 }
 
 TEST_F(PanelMessages, TheRightLimitStopsTheRightEdge)
