@@ -7,8 +7,6 @@
 #include "Published.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -17,61 +15,6 @@ namespace {
 
 constexpr const char* kVersion = "1.0.0.1";
 constexpr const char* kRangeErrorText = "Invalid Column/Row specification";
-
-std::size_t EntryIndex(int col, int row, int stride)
-{
-    return static_cast<std::size_t>(row) * static_cast<std::size_t>(stride) + static_cast<std::size_t>(col);
-}
-
-// Half as much again, so a store filled a column or a row at a time is reallocated only a
-// logarithmic number of times.
-int GrownCapacity(int current, int needed)
-{
-    const std::int64_t grown = std::int64_t{current} + current / 2;
-    return static_cast<int>(std::clamp<std::int64_t>(grown, needed, std::numeric_limits<int>::max()));
-}
-
-// Grows one store to at least columns x rows: its width and height become exactly what is asked
-// (never less than before); the block behind them grows only when they outrun it. Entries keep
-// their column and row, new entries are null, and a failure leaves everything as it was.
-template <typename Entry, typename Capacity>
-void GrowStore(Entry*& block, int& width, int& height, Capacity& capacity, int columns, int rows)
-{
-    if (columns <= width && rows <= height)
-        return;
-    const int newWidth = std::max(width, columns);
-    const int newHeight = std::max(height, rows);
-    if (newWidth <= capacity.Columns && newHeight <= capacity.Rows) {
-        // Entries beyond the width and height are kept null, so the room is ready as it is.
-        width = newWidth;
-        height = newHeight;
-        return;
-    }
-
-    Capacity grown = capacity;
-    if (newWidth > capacity.Columns)
-        grown.Columns = capacity.Columns == 0 ? newWidth : GrownCapacity(capacity.Columns, newWidth);
-    if (newHeight > capacity.Rows)
-        grown.Rows = capacity.Rows == 0 ? newHeight : GrownCapacity(capacity.Rows, newHeight);
-
-    std::size_t entries = 0;
-    std::size_t bytes = 0;
-    if (__builtin_mul_overflow(static_cast<std::size_t>(grown.Columns), static_cast<std::size_t>(grown.Rows), &entries) ||
-        __builtin_mul_overflow(entries, sizeof(Entry), &bytes))
-        throw EOutOfMemory();
-    auto* grownBlock = static_cast<Entry*>(std::calloc(std::max<std::size_t>(entries, 1), sizeof(Entry)));
-    if (grownBlock == nullptr)
-        throw EOutOfMemory();
-
-    for (int row = 0; row < height; ++row)
-        std::memcpy(grownBlock + EntryIndex(0, row, grown.Columns), block + EntryIndex(0, row, capacity.Columns),
-                    static_cast<std::size_t>(width) * sizeof(Entry));
-    std::free(block);
-    block = grownBlock;
-    width = newWidth;
-    height = newHeight;
-    capacity = grown;
-}
 
 }
 
@@ -88,24 +31,22 @@ VEvEvozevUduv::VEvEvozevUduv(TComponent* AOwner) : TStringGrid(AOwner)
     ExtendCellDataArray(ColCount(), RowCount());
 }
 
-VEvEvozevUduv::~VEvEvozevUduv()
-{
-    std::free(CellDefinitions);
-    std::free(CellData);
-    CellDefinitions = nullptr;
-    CellDefinitionsWidth = 0;
-    CellDefinitionsHeight = 0;
-}
+VEvEvozevUduv::~VEvEvozevUduv() = default;
 
 AnsiString VEvEvozevUduv::GetVersion() const
 {
     return kVersion;
 }
 
+bool VEvEvozevUduv::InCounts(int ACol, int ARow) const
+{
+    return ACol >= 0 && ARow >= 0 && ACol < ColCount() && ARow < RowCount();
+}
+
 void VEvEvozevUduv::CheckCell(int ACol, int ARow) const
 {
     // Negative coordinates are refused too: they would index outside the stores.
-    if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount())
+    if (!InCounts(ACol, ARow))
         throw ERangeError(kRangeErrorText);
 }
 
@@ -113,15 +54,13 @@ void VEvEvozevUduv::SetCellData(int ACol, int ARow, void* Data)
 {
     CheckCell(ACol, ARow);
     ExtendCellDataArray(ACol + 1, ARow + 1);
-    CellData[EntryIndex(ACol, ARow, CellDataCapacity.Columns)] = Data;
+    CellData(ACol, ARow) = Data;
 }
 
 void* VEvEvozevUduv::GetCellData(int ACol, int ARow) const
 {
     CheckCell(ACol, ARow);
-    if (ACol >= CellDataWidth || ARow >= CellDataHeight)
-        return nullptr;
-    return CellData[EntryIndex(ACol, ARow, CellDataCapacity.Columns)];
+    return CellData.At(ACol, ARow);
 }
 
 void VEvEvozevUduv::AssignCellDefinition(int ACol, int ARow, TVXGridCellDefinition* Definition)
@@ -131,7 +70,7 @@ void VEvEvozevUduv::AssignCellDefinition(int ACol, int ARow, TVXGridCellDefiniti
         references_.ReserveOneMore();
     ExtendCellDrawingOptions(ACol + 1, ARow + 1);
 
-    TVXGridCellDefinition*& entry = CellDefinitions[EntryIndex(ACol, ARow, CellDefinitionsCapacity.Columns)];
+    TVXGridCellDefinition*& entry = CellDefinitions(ACol, ARow);
     if (entry != nullptr) {
         references_.Remove(entry, ACol, ARow);
         --definedEntries_;
@@ -158,9 +97,7 @@ void VEvEvozevUduv::AssignCellDefinition(int ACol, int ARow, TVXGridCellDefiniti
 TVXGridCellDefinition* VEvEvozevUduv::GetCellDefinition(int ACol, int ARow) const
 {
     CheckCell(ACol, ARow);
-    if (ACol >= CellDefinitionsWidth || ARow >= CellDefinitionsHeight)
-        return nullptr;
-    return CellDefinitions[EntryIndex(ACol, ARow, CellDefinitionsCapacity.Columns)];
+    return CellDefinitions.At(ACol, ARow);
 }
 
 int VEvEvozevUduv::CellDefinitionReferences(const TVXGridCellDefinition* Definition) const
@@ -168,7 +105,7 @@ int VEvEvozevUduv::CellDefinitionReferences(const TVXGridCellDefinition* Definit
     const std::int64_t count =
         Definition != nullptr
             ? references_.Count(Definition)
-            : std::int64_t{CellDefinitionsWidth} * CellDefinitionsHeight - definedEntries_;
+            : std::int64_t{CellDefinitionsWidth()} * CellDefinitionsHeight() - definedEntries_;
     return static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max()));
 }
 
@@ -179,32 +116,29 @@ void VEvEvozevUduv::UnlinkCellDefinition(const TVXGridCellDefinition* Definition
         return;
     definedEntries_ -= remaining;
 
-    const int stride = CellDefinitionsCapacity.Columns;
     const TDefinitionReferences::Place place = references_.KnownPlace(Definition);
     if (remaining == 1 && place.Known()) {
-        CellDefinitions[EntryIndex(place.Col, place.Row, stride)] = nullptr;
+        CellDefinitions(place.Col, place.Row) = nullptr;
     } else {
-        for (int row = 0; row < CellDefinitionsHeight && remaining > 0; ++row) {
-            TVXGridCellDefinition** entries = CellDefinitions + EntryIndex(0, row, stride);
-            for (int col = 0; col < CellDefinitionsWidth && remaining > 0; ++col) {
-                if (entries[col] == Definition) {
-                    entries[col] = nullptr;
-                    --remaining;
-                }
+        CellDefinitions.ForEach([&](TVXGridCellDefinition*& entry, int, int) {
+            if (entry == Definition) {
+                entry = nullptr;
+                --remaining;
             }
-        }
+            return remaining > 0;
+        });
     }
     references_.Forget(Definition);
 }
 
 void VEvEvozevUduv::ExtendCellDrawingOptions(int Columns, int Rows)
 {
-    GrowStore(CellDefinitions, CellDefinitionsWidth, CellDefinitionsHeight, CellDefinitionsCapacity, Columns, Rows);
+    CellDefinitions.Grow(Columns, Rows);
 }
 
 void VEvEvozevUduv::ExtendCellDataArray(int Columns, int Rows)
 {
-    GrowStore(CellData, CellDataWidth, CellDataHeight, CellDataCapacity, Columns, Rows);
+    CellData.Grow(Columns, Rows);
 }
 
 bool VEvEvozevUduv::IsOnScreen(int ACol, int ARow) const
@@ -264,41 +198,17 @@ void VEvEvozevUduv::MoveStoreEntries(bool columns, int from, int to)
     const int low = std::min(from, to);
     const int high = std::max(from, to);
     // Grown before anything moves, so that running out of memory moves nothing.
-    if (low < (columns ? CellDefinitionsWidth : CellDefinitionsHeight))
+    if (low < (columns ? CellDefinitionsWidth() : CellDefinitionsHeight()))
         columns ? ExtendCellDrawingOptions(high + 1, 0) : ExtendCellDrawingOptions(0, high + 1);
-    if (low < (columns ? CellDataWidth : CellDataHeight))
+    if (low < (columns ? CellDataWidth() : CellDataHeight()))
         columns ? ExtendCellDataArray(high + 1, 0) : ExtendCellDataArray(0, high + 1);
 
-    // The index each one between goes to: the moved one to `to`, the others one step toward `from`.
-    const auto moved = [&](int index) { return index == from ? to : from < to ? index - 1 : index + 1; };
-    const auto rotate = [&](auto* block, int width, int height, int stride, auto&& relocated) {
-        if (low >= (columns ? width : height))
-            return;
-        if (columns) {
-            for (int row = 0; row < height; ++row) {
-                auto* first = block + EntryIndex(low, row, stride);
-                auto* last = block + EntryIndex(high, row, stride) + 1;
-                for (int col = low; col <= high; ++col)
-                    relocated(first[col - low], col, row, moved(col), row);
-                from < to ? std::rotate(first, first + 1, last) : std::rotate(first, last - 1, last);
-            }
-        } else {
-            for (int row = low; row <= high; ++row) {
-                for (int col = 0; col < width; ++col)
-                    relocated(block[EntryIndex(col, row, stride)], col, row, col, moved(row));
-            }
-            auto* first = block + EntryIndex(0, low, stride);
-            auto* last = block + EntryIndex(0, high + 1, stride);
-            const std::ptrdiff_t rowSize = stride;
-            from < to ? std::rotate(first, first + rowSize, last) : std::rotate(first, last - rowSize, last);
-        }
-    };
-    rotate(CellDefinitions, CellDefinitionsWidth, CellDefinitionsHeight, CellDefinitionsCapacity.Columns,
-           [this](const TVXGridCellDefinition* definition, int fromCol, int fromRow, int toCol, int toRow) {
-               if (definition != nullptr)
-                   references_.Moved(definition, fromCol, fromRow, toCol, toRow);
-           });
-    rotate(CellData, CellDataWidth, CellDataHeight, CellDataCapacity.Columns, [](void*, int, int, int, int) {});
+    CellDefinitions.Move(columns, from, to,
+                         [this](const TVXGridCellDefinition* definition, int fromCol, int fromRow, int toCol, int toRow) {
+                             if (definition != nullptr)
+                                 references_.Moved(definition, fromCol, fromRow, toCol, toRow);
+                         });
+    CellData.Move(columns, from, to, [](void*, int, int, int, int) {});
 }
 
 TSize VEvEvozevUduv::CellExtent(int ACol, int ARow)
@@ -332,7 +242,7 @@ TSize VEvEvozevUduv::CellExtent(int ACol, int ARow)
 
 bool VEvEvozevUduv::CellEnabled(int ACol, int ARow) const
 {
-    if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount())
+    if (!InCounts(ACol, ARow))
         return true;
     const TVXGridCellDefinition* definition = GetCellDefinition(ACol, ARow);
     return definition == nullptr || definition->Disable == 0;

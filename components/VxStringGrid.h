@@ -12,6 +12,7 @@
 /// RowCount neither clears nor shrinks them, so the entries of removed columns and rows come back
 /// when the counts grow again.
 
+#include "CellStore.h"
 #include "DefinitionReferences.h"
 #include "Grids.h"
 #include "VxStringGridCellDefinition.h"
@@ -91,23 +92,17 @@ private:
     void MoveStoreEntries(bool columns, int from, int to);
     void WritePastedField(int ACol, int ARow, std::string_view Text);
 
-    /// Room allocated behind a store, so that growing a column or row at a time is not quadratic.
-    struct Capacity {
-        int Columns = 0;
-        int Rows = 0;
-    };
-
+    /// Whether the cell lies within the grid's current counts.
+    bool InCounts(int ACol, int ARow) const;
     void CheckCell(int ACol, int ARow) const;
 
-    TVXGridCellDefinition** CellDefinitions = nullptr;
-    int CellDefinitionsWidth = 0;
-    int CellDefinitionsHeight = 0;
-    void** CellData = nullptr;
-    int CellDataWidth = 0;
-    int CellDataHeight = 0;
+    int CellDefinitionsWidth() const { return CellDefinitions.Width(); }
+    int CellDefinitionsHeight() const { return CellDefinitions.Height(); }
+    int CellDataWidth() const { return CellData.Width(); }
+    int CellDataHeight() const { return CellData.Height(); }
 
-    Capacity CellDefinitionsCapacity;
-    Capacity CellDataCapacity;
+    TCellStore<TVXGridCellDefinition*> CellDefinitions;
+    TCellStore<void*> CellData;
     TDefinitionReferences references_;
     std::int64_t definedEntries_ = 0;
 };
