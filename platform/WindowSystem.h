@@ -77,6 +77,8 @@ public:
     /// A window whose content the control paints on its canvas with paint.
     virtual std::unique_ptr<TWidgetHandle> NewPaintedHandle(TControl* control, TCanvas* canvas,
                                                             std::function<void()> paint, bool takesFocus) = 0;
+    /// The grid's window also is the grid's TGridWindow and gives the grid's canvas the device it
+    /// draws with, each set on the grid for as long as the window lives (see TCustomGrid::SetWindow).
     virtual std::unique_ptr<TWidgetHandle> NewGridHandle(TCustomGrid* grid) = 0;
     virtual std::unique_ptr<TWidgetHandle> NewLabelHandle(TLabel* label) = 0;
     virtual std::unique_ptr<TWidgetHandle> NewCheckBoxHandle(TCheckBox* box) = 0;
