@@ -51,23 +51,6 @@ void TVxPanel::Set_vxKeyboard(bool Value)
     Invalidate();
 }
 
-std::unique_ptr<TWidgetHandle> TVxPanel::CreateHandle()
-{
-    return WindowSystem().NewPaintedHandle(this, Canvas(), [this] { Paint(); }, FvxKeyboard);
-}
-
-void TVxPanel::Paint()
-{
-    TPanel::Paint();
-    if (!FvxKeyboard || !Focused())
-        return;
-    // Inside the bevels, as TPanel::Paint leaves its fill.
-    const int bevels = (BevelOuter() == bvNone ? 0 : BevelWidth()) + (BevelInner() == bvNone ? 0 : BevelWidth());
-    const TRect rect = ClientRect();
-    const int inset = bevels + 1;
-    Canvas()->DrawFocusRect(TRect{rect.Left + inset, rect.Top + inset, rect.Right - inset, rect.Bottom - inset});
-}
-
 void TVxPanel::Dispatch(void* Message)
 {
     // The library's own handling of these three does not run: the panel raises the standard

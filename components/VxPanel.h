@@ -45,10 +45,6 @@ public:
     /// The keys of vxKeyboard and vxCancelOnEscape; a key the panel uses is set to 0, any other is
     /// left as it came and goes on to the inherited handling.
     void KeyDown(unsigned short& Key, TShiftState Shift) override;
-    /// TPanel's look, and with vxKeyboard, while the panel has the focus, a dotted focus rectangle
-    /// one pixel inside its bevels.
-    void Paint() override;
-
     /// Width in pixels of the edge bands: x < M is the left band, x > Width - M the right one, and
     /// the same for y. 0 or less leaves no band inside the panel.
     int vxSensitivityMargin() const { return FvxSensitivityMargin; }
@@ -158,8 +154,8 @@ public:
     bool DragCancelled() const { return FDragCancelled; }
 
 protected:
-    /// A painted window that takes the focus as vxKeyboard says.
-    std::unique_ptr<TWidgetHandle> CreateHandle() override;
+    /// The panel takes the focus as vxKeyboard says, whatever TabStop says.
+    bool TakesFocus() const override { return FvxKeyboard; }
 
     void WMLButtonDown(TWMMouse& Message);
     void WMLButtonUp(TWMMouse& Message);

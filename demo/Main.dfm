@@ -403,6 +403,7 @@ object frmMain: TfrmMain
       BevelInner = bvRaised
       Color = clWhite
       TabOrder = 21
+      TabStop = True
       OnClick = SelectColor
       AccessibleName = 'Default Bk Color'
     end
@@ -414,6 +415,7 @@ object frmMain: TfrmMain
       BevelInner = bvRaised
       Color = 15978684
       TabOrder = 22
+      TabStop = True
       OnClick = SelectColor
       AccessibleName = 'Selected Bk Color'
     end
@@ -425,6 +427,7 @@ object frmMain: TfrmMain
       BevelInner = bvRaised
       Color = 16311513
       TabOrder = 23
+      TabStop = True
       OnClick = SelectColor
       AccessibleName = 'Focused Bk Color'
     end
@@ -436,6 +439,7 @@ object frmMain: TfrmMain
       BevelOuter = bvNone
       Caption = 'Click!'
       TabOrder = 24
+      TabStop = True
       OnClick = SelectFont
       AccessibleName = 'Default Font'
     end
@@ -453,6 +457,7 @@ object frmMain: TfrmMain
       Font.Style = [fsBold]
       ParentFont = False
       TabOrder = 25
+      TabStop = True
       OnClick = SelectFont
       AccessibleName = 'Selected Font'
     end
@@ -470,6 +475,7 @@ object frmMain: TfrmMain
       Font.Style = [fsBold]
       ParentFont = False
       TabOrder = 26
+      TabStop = True
       OnClick = SelectFont
       AccessibleName = 'Focused Font'
     end

@@ -526,6 +526,14 @@ void TWinControl::KillFocus()
     FocusChanged();
 }
 
+void TWinControl::SetTabStop(bool Value)
+{
+    if (Value == tabStop_)
+        return;
+    tabStop_ = Value;
+    TabStopChanged();
+}
+
 void TWinControl::EndModalWith(int Result)
 {
     if (TWinControl* parent = Parent())
@@ -626,5 +634,11 @@ TCustomControl::~TCustomControl()
 
 std::unique_ptr<TWidgetHandle> TCustomControl::CreateHandle()
 {
-    return WindowSystem().NewPaintedHandle(this, Canvas(), [this] { Paint(); }, true);
+    return WindowSystem().NewPaintedHandle(this, Canvas(), [this] { Paint(); }, TakesFocus());
+}
+
+void TCustomControl::TabStopChanged()
+{
+    if (HandleAllocated())
+        Handle()->ApplyTakesFocus(TakesFocus());
 }

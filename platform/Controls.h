@@ -27,6 +27,7 @@ constexpr unsigned short VK_BACK = 0x08;
 constexpr unsigned short VK_TAB = 0x09;
 constexpr unsigned short VK_RETURN = 0x0D;
 constexpr unsigned short VK_ESCAPE = 0x1B;
+constexpr unsigned short VK_SPACE = 0x20;
 constexpr unsigned short VK_PRIOR = 0x21;
 constexpr unsigned short VK_NEXT = 0x22;
 constexpr unsigned short VK_END = 0x23;
@@ -298,7 +299,7 @@ public:
     void FixupTabList();
     /// Whether Tab stops at the control.
     bool TabStop() const { return tabStop_; }
-    void SetTabStop(bool Value) { tabStop_ = Value; }
+    void SetTabStop(bool Value);
     /// Visible and enabled, with every parent too.
     bool CanFocus() const;
     /// Every windowed control inside, in the order Tab visits them: each in its parent's tab order,
@@ -309,6 +310,8 @@ public:
 
 protected:
     void Resize() override;
+    /// Called when TabStop changed.
+    virtual void TabStopChanged() {}
 
 private:
     void PlaceInTabOrder(int position);
@@ -355,6 +358,10 @@ public:
 
 protected:
     std::unique_ptr<TWidgetHandle> CreateHandle() override;
+    /// Whether a click or Tab gives the window the focus: as the library's custom controls, only
+    /// a tab stop's does.
+    virtual bool TakesFocus() const { return TabStop(); }
+    void TabStopChanged() override;
 
 private:
     std::unique_ptr<TCanvas> canvas_;

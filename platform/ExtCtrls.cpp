@@ -89,8 +89,10 @@ void TPanel::Paint()
     Bevel(canvas, rect, bevelInner_, bevelWidth_);
     canvas.Brush()->SetColor(Color());
     canvas.FillRect(rect);
-    if (caption_.IsEmpty())
+    if (caption_.IsEmpty()) {
+        PaintFocus(canvas);
         return;
+    }
 
     canvas.Font()->Assign(Font());
     canvas.Brush()->SetStyle(bsClear);
@@ -102,6 +104,27 @@ void TPanel::Paint()
         x = rect.Right - extent.cx;
     const int y = rect.Top + (rect.Height() - extent.cy) / 2;
     canvas.TextRect(rect, x, y, caption_);
+    PaintFocus(canvas);
+}
+
+void TPanel::PaintFocus(TCanvas& canvas)
+{
+    if (!TakesFocus() || !Focused())
+        return;
+    const int bevels = (bevelOuter_ == bvNone ? 0 : bevelWidth_) + (bevelInner_ == bvNone ? 0 : bevelWidth_);
+    const TRect rect = ClientRect();
+    const int inset = bevels + 1;
+    canvas.DrawFocusRect(TRect{rect.Left + inset, rect.Top + inset, rect.Right - inset, rect.Bottom - inset});
+}
+
+void TPanel::KeyDown(unsigned short& Key, TShiftState Shift)
+{
+    if (TabStop() && (Key == VK_SPACE || Key == VK_RETURN) && Shift.Empty()) {
+        Key = 0;
+        Click();
+        return;
+    }
+    TCustomControl::KeyDown(Key, Shift);
 }
 
 TBevel::TBevel(TComponent* AOwner) : TGraphicControl(AOwner)

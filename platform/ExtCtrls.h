@@ -27,9 +27,16 @@ public:
 
     /// A group of controls, named by its caption.
     TAccessibleDescription AccessibleDescription() const override;
+    /// The bevels, the fill and the caption, and while a panel that takes the focus has it, a
+    /// dotted focus rectangle one pixel inside its bevels.
     void Paint() override;
+    /// A tab stop answers Space and Enter as a click, so that the keyboard reaches what a click
+    /// does; any other key goes on to the inherited handling.
+    void KeyDown(unsigned short& Key, TShiftState Shift) override;
 
 private:
+    void PaintFocus(TCanvas& canvas);
+
     AnsiString caption_;
     TBevelCut bevelOuter_ = bvRaised;
     TBevelCut bevelInner_ = bvNone;

@@ -253,6 +253,8 @@ protected:
     virtual AnsiString GetEditText(int ACol, int ARow);
     virtual void SetEditText(int ACol, int ARow, const AnsiString& Value);
     std::unique_ptr<TWidgetHandle> CreateHandle() override;
+    /// A grid takes the focus on a click whether or not Tab stops at it.
+    bool TakesFocus() const override { return true; }
 
 private:
     /// A left-button drag that sizes or moves a column or row.

@@ -1,4 +1,5 @@
 #include "ExtCtrls.h"
+#include "NullWindows.h"
 #include "RecordingDevice.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,70 @@ TEST(Panel, WithoutBevelsOnlyTheColourIsFilled)
     EXPECT_EQ(fills[0].Rect, Rect(0, 0, 100, 50));
     EXPECT_EQ(fills[0].Brush.Color, clBtnFace);
     EXPECT_EQ(device.DrawCalls().size(), 1u) << "no caption, no text";
+}
+
+// As the library's panels: only a tab stop is reached by Tab or a click, and only a tab stop
+// answers the keys a click does.
+TEST(Panel, OnlyATabStopTakesTheFocusAndAnswersSpaceAndEnterAsAClick)
+{
+    NullWindows windows;
+    TPanel panel(nullptr);
+    panel.SetName("Swatch");
+    int clicks = 0;
+    panel.OnClick = [&](TObject*) { ++clicks; };
+    panel.Handle();
+    EXPECT_TRUE(windows->Asked("NewPaintedHandle Swatch")) << "no focus for a plain panel";
+    const struct {
+        unsigned short key;
+        TShiftState shift;
+        bool clicks;
+    } keys[] = {
+        {VK_SPACE, {}, true},
+        {VK_RETURN, {}, true},
+        {VK_SPACE, TShiftState() << ssCtrl, false},
+        {'A', {}, false},
+    };
+    for (const bool tabStop : {false, true}) {
+        panel.SetTabStop(tabStop);
+        for (const auto& k : keys) {
+            SCOPED_TRACE(std::to_string(k.key) + (tabStop ? " tab stop" : " plain"));
+            clicks = 0;
+            unsigned short key = k.key;
+            panel.KeyDown(key, k.shift);
+            const bool clicked = tabStop && k.clicks;
+            EXPECT_EQ(clicks, clicked ? 1 : 0);
+            EXPECT_EQ(key, clicked ? 0 : k.key) << "a key that clicked is used up";
+        }
+    }
+    EXPECT_EQ(windows.Requests({"ApplyTakesFocus"}),
+              (std::vector<std::string>{"ApplyTakesFocus true Swatch"}))
+        << "the window follows TabStop; setting it to what it was asks nothing";
+}
+
+TEST(Panel, ShowsTheFocusInsideItsBevelsWhileATabStopHasIt)
+{
+    NullWindows windows;
+    TPanel panel(nullptr);
+    panel.SetBounds(0, 0, 41, 22);
+    panel.SetBevelInner(bvRaised);
+    panel.Handle();
+    const auto focusRects = [&] {
+        TRecordingDevice device;
+        windows->Paint(&panel, device);
+        std::vector<TRect> rects;
+        for (const TRecordedCall& call : device.DrawCalls()) {
+            if (call.Kind == TRecordedCall::Kind::FocusRect)
+                rects.push_back(call.Rect);
+        }
+        return rects;
+    };
+    panel.SetFocus();
+    EXPECT_TRUE(focusRects().empty()) << "a plain panel shows no focus";
+    panel.SetTabStop(true);
+    panel.SetFocus();
+    EXPECT_EQ(focusRects(), std::vector<TRect>{Rect(3, 3, 38, 19)}) << "one pixel inside both bevels";
+    panel.KillFocus();
+    EXPECT_TRUE(focusRects().empty());
 }
 
 TEST(Bevel, AFrameIsTwoOutlinesOnePixelApart)

@@ -34,7 +34,7 @@ TEST(WindowSystemDoor, EachKindOfControlAsksForItsKindOfWindow)
         const char* request;
     } cases[] = {
         {"plain", Making<TWinControl>(), "NewControlHandle"},
-        {"panel", Making<TPanel>(), "NewPaintedHandle taking focus"},
+        {"panel", Making<TPanel>(), "NewPaintedHandle"},
         {"label", Making<TLabel>(), "NewLabelHandle"},
         {"check box", Making<TCheckBox>(), "NewCheckBoxHandle"},
         {"edit", Making<TEdit>(), "NewEditHandle"},
