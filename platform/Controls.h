@@ -115,7 +115,8 @@ class TControl;
 
 /// How a control presents itself to assistive technology, beyond what its kind of window says:
 /// a pane the user arranges, a group of controls, or a line that only separates.
-enum TAccessibleRole { arUnspecified, arPane, arGrouping, arSeparator };
+/// arButton: the control acts when clicked, or pressed by a reader.
+enum TAccessibleRole { arUnspecified, arPane, arGrouping, arSeparator, arButton };
 
 struct TAccessibleDescription {
     TAccessibleRole Role = arUnspecified;  ///< arUnspecified: as its kind of window has it

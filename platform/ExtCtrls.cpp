@@ -75,7 +75,7 @@ void TPanel::SetAlignment(TAlignment Value)
 TAccessibleDescription TPanel::AccessibleDescription() const
 {
     TAccessibleDescription description = TCustomControl::AccessibleDescription();
-    description.Role = arGrouping;
+    description.Role = TabStop() && OnClick ? arButton : arGrouping;
     if (description.Name.IsEmpty())
         description.Name = caption_;
     return description;

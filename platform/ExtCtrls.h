@@ -25,7 +25,7 @@ public:
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment Value);
 
-    /// A group of controls, named by its caption.
+    /// A group of controls, named by its caption; a tab stop that acts on a click is a button.
     TAccessibleDescription AccessibleDescription() const override;
     /// The bevels, the fill and the caption, and while a panel that takes the focus has it, a
     /// dotted focus rectangle one pixel inside its bevels.

@@ -8,7 +8,77 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
 
+namespace {
+
+// A caption with no window of its own: the text a list was named by in code, as a reader takes it
+// from the list's label relation.
+class TCaptionAccessible : public QAccessibleInterface {
+public:
+    explicit TCaptionAccessible(TComboWidget* combo) : combo_(combo) {}
+
+    bool isValid() const override { return !combo_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return combo_ ? combo_->window()->windowHandle() : nullptr; }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match = QAccessible::AllRelations) const override
+    {
+        if (!combo_ || !(match & QAccessible::Labelled))
+            return {};
+        return {{QAccessible::queryAccessibleInterface(combo_.data()), QAccessible::Labelled}};
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return combo_ ? QAccessible::queryAccessibleInterface(combo_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text type) const override
+    {
+        if (type != QAccessible::Name || !combo_)
+            return {};
+        return ToQString(combo_->Control()->AccessibleName());
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        return combo_ ? QRect(combo_->mapToGlobal(QPoint(0, 0)), combo_->size()) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invalid = combo_.isNull();
+        return state;
+    }
+
+private:
+    QPointer<TComboWidget> combo_;
+};
+
+}
+
 TComboBoxAccessible::TComboBoxAccessible(TComboWidget* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+TComboBoxAccessible::~TComboBoxAccessible()
+{
+    if (captionId_ != 0)
+        QAccessible::deleteAccessibleInterface(captionId_);
+}
+
+QString TComboBoxAccessible::Caption() const
+{
+    return ToQString(Combo()->Control()->AccessibleDescription().Name);
+}
+
+QAccessibleInterface* TComboBoxAccessible::CaptionObject() const
+{
+    if (captionId_ == 0)
+        captionId_ = QAccessible::registerAccessibleInterface(new TCaptionAccessible(Combo()));
+    return QAccessible::accessibleInterface(captionId_);
+}
 
 TComboWidget* TComboBoxAccessible::Combo() const
 {
@@ -19,8 +89,8 @@ QString TComboBoxAccessible::text(QAccessible::Text type) const
 {
     switch (type) {
     case QAccessible::Name: {
-        const AnsiString name = Combo()->Control()->AccessibleDescription().Name;
-        return name.IsEmpty() ? text(QAccessible::Value) : ToQString(name);
+        const QString shown = text(QAccessible::Value);
+        return shown.isEmpty() ? Caption() : shown;
     }
     case QAccessible::Value:
         return Combo()->isEditable() ? Combo()->lineEdit()->text() : Combo()->currentText();
@@ -65,7 +135,13 @@ QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
 TComboBoxAccessible::relations(QAccessible::Relation match) const
 {
     auto related = QAccessibleWidget::relations(match);
-    if (match & QAccessible::Label)
+    if (!(match & QAccessible::Label))
+        return related;
+    // A name given in code is the caption even where a label stands beside the list.
+    if (!Combo()->Control()->AccessibleName().IsEmpty()) {
+        related.removeIf([](const auto& relation) { return relation.second & QAccessible::Label; });
+        related.append({CaptionObject(), QAccessible::Label});
+    } else
         AddLabel(related, Combo()->Control()->AccessibleDescription().LabelledBy);
     return related;
 }

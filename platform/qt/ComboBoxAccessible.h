@@ -1,18 +1,21 @@
 #pragma once
 
-// What assistive technology sees of a drop-down list: a combo box named by its
-// control (its own name or its label) and valued by the chosen item. Qt's own
-// description names a list on this desktop by its chosen item and leaves the
-// label to a relation that only Qt's labels make; a list without either still
-// gets that name.
+// What assistive technology sees of a drop-down list, as Qt's own combo box
+// shows it on this desktop: named and valued by the shown item, with its caption
+// (its accessible name, or its label's text) reached through a label relation.
+// A reader takes a combo box's name for its value, and Qt's bridge tells the
+// reader of a new item by a change of that name; the caption is what a reader
+// says before it. A list that shows no item is named by its caption.
 
 #include <QAccessibleWidget>
+#include <QPointer>
 
 class TComboWidget;
 
 class TComboBoxAccessible : public QAccessibleWidget {
 public:
     explicit TComboBoxAccessible(TComboWidget* combo);
+    ~TComboBoxAccessible() override;
 
     QString text(QAccessible::Text type) const override;
     QAccessible::State state() const override;
@@ -26,6 +29,12 @@ public:
 
 private:
     TComboWidget* Combo() const;
+    QString Caption() const;
+    // The object that carries an accessible name given in code as the list's
+    // caption, made on first need; a label's own window carries its text.
+    QAccessibleInterface* CaptionObject() const;
+
+    mutable QAccessible::Id captionId_ = 0;
 };
 
 QAccessibleInterface* ComboBoxAccessibleFactory(const QString& className, QObject* object);

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "qt/ControlWidgets.h"
+#include "qt/EventBridge.h"
 #include "qt/QtStrings.h"
 #include "qt/WidgetHandle.h"
 
@@ -19,6 +20,8 @@ QAccessible::Role TControlAccessible::role() const
         return QAccessible::Grouping;
     case arSeparator:
         return QAccessible::Separator;
+    case arButton:
+        return QAccessible::Button;
     case arUnspecified:
         break;
     }
@@ -51,6 +54,22 @@ QAccessible::State TControlAccessible::state() const
     state.movable = description.Movable;
     state.sizeable = description.Sizeable;
     return state;
+}
+
+QStringList TControlAccessible::actionNames() const
+{
+    if (control_->AccessibleDescription().Role == arButton)
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    return QAccessibleWidget::actionNames();
+}
+
+void TControlAccessible::doAction(const QString& actionName)
+{
+    if (actionName == pressAction() && control_->AccessibleDescription().Role == arButton) {
+        Qtbridge::Deliver([this] { control_->Click(); });
+        return;
+    }
+    QAccessibleWidget::doAction(actionName);
 }
 
 void AddLabel(QList<QPair<QAccessibleInterface*, QAccessible::Relation>>& relations, const TControl* label)

@@ -18,6 +18,9 @@ public:
     QAccessible::State state() const override;
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match = QAccessible::AllRelations) const override;
+    // A button's press is its control's click.
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
 
 private:
     TControl* control_;

@@ -23,7 +23,7 @@ namespace {
 struct THeard {
     QAccessible::Role Role;
     std::string Name;
-    std::string Label = {}; ///< the component name of the label naming it, or empty
+    std::string Label = {}; ///< the component name of the label naming it, its text in quotes, or empty
 };
 
 bool operator==(const THeard& a, const THeard& b)
@@ -59,10 +59,14 @@ std::map<std::string, THeard> Walk(TForm& form)
         pending.pop_back();
         if (const auto found = controls.find(face->object()); found != controls.end()) {
             std::string label;
-            for (const auto& relation : face->relations(QAccessible::Label))
+            for (const auto& relation : face->relations(QAccessible::Label)) {
+                // A caption with no window of its own is heard by its text.
+                if (relation.first->object() == nullptr)
+                    label = "'" + relation.first->text(QAccessible::Name).toStdString() + "'";
                 for (const auto& [widget, control] : controls)
                     if (relation.first->object() == widget)
                         label = control->Name().str();
+            }
             heard[found->second->Name().str()] = {face->role(), face->text(QAccessible::Name).toStdString(), label};
         }
         if (face->role() == QAccessible::Table)
@@ -144,20 +148,20 @@ TEST(ScreenReaderWalk, TheMainWindowNamesEveryControlAndTiesFieldsToTheirLabels)
         {"VxStringGrid1", {QAccessible::Table, "VxStringGrid1"}}, // the control's own name
         {"ckDisabled", {QAccessible::CheckBox, "Cell Disabled"}},
         {"ckFixed", {QAccessible::CheckBox, "Operate on Headers"}},
-        {"cmbHDef", {QAccessible::ComboBox, "Default alignment horizontally", "Label15"}},
-        {"cmbHNr", {QAccessible::ComboBox, "Align numbers horizontally", "Label7"}},
-        {"cmbHText", {QAccessible::ComboBox, "Align text horizontally", "Label6"}},
-        {"cmbVDef", {QAccessible::ComboBox, "Default alignment vertically"}},
-        {"cmbVNr", {QAccessible::ComboBox, "Align numbers vertically"}},
-        {"cmbVText", {QAccessible::ComboBox, "Align text vertically"}},
+        {"cmbHDef", {QAccessible::ComboBox, "Left", "'Default alignment horizontally'"}},
+        {"cmbHNr", {QAccessible::ComboBox, "Right", "'Align numbers horizontally'"}},
+        {"cmbHText", {QAccessible::ComboBox, "Left", "'Align text horizontally'"}},
+        {"cmbVDef", {QAccessible::ComboBox, "Middle", "'Default alignment vertically'"}},
+        {"cmbVNr", {QAccessible::ComboBox, "Middle", "'Align numbers vertically'"}},
+        {"cmbVText", {QAccessible::ComboBox, "Middle", "'Align text vertically'"}},
         {"edtLIdent", {QAccessible::EditableText, "Ident Left", "Label16"}},
         {"edtRIdent", {QAccessible::EditableText, "Right", "Label17"}},
-        {"pnColorDef", {QAccessible::Grouping, "Default Bk Color"}},
-        {"pnColorFocus", {QAccessible::Grouping, "Focused Bk Color"}},
-        {"pnColorSel", {QAccessible::Grouping, "Selected Bk Color"}},
-        {"pnFontDef", {QAccessible::Grouping, "Default Font"}},
-        {"pnFontFocus", {QAccessible::Grouping, "Focused Font"}},
-        {"pnFontSel", {QAccessible::Grouping, "Selected Font"}},
+        {"pnColorDef", {QAccessible::Button, "Default Bk Color"}},
+        {"pnColorFocus", {QAccessible::Button, "Focused Bk Color"}},
+        {"pnColorSel", {QAccessible::Button, "Selected Bk Color"}},
+        {"pnFontDef", {QAccessible::Button, "Default Font"}},
+        {"pnFontFocus", {QAccessible::Button, "Focused Font"}},
+        {"pnFontSel", {QAccessible::Button, "Selected Font"}},
     });
 }
 

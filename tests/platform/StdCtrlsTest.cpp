@@ -323,13 +323,25 @@ TEST_F(OnAPanel, ScreenReadersHearEachFieldByItsLabel)
     EXPECT_EQ(face(width)->text(QAccessible::Name), QString("Width:"));
     EXPECT_EQ(face(edit)->text(QAccessible::Name), QString("Width:"));
     EXPECT_EQ(labels(edit), QList<QAccessibleInterface*>{face(width)});
+    // A list reads as Qt's own does here: its shown item is its name, its caption a label.
     EXPECT_EQ(face(list)->role(), QAccessible::ComboBox);
-    EXPECT_EQ(face(list)->text(QAccessible::Name), QString("Align"));
+    EXPECT_EQ(face(list)->text(QAccessible::Name), QString("Right"));
     EXPECT_EQ(face(list)->text(QAccessible::Value), QString("Right"));
     EXPECT_EQ(labels(list), QList<QAccessibleInterface*>{face(alignment)}) << "one label, not two";
-    EXPECT_EQ(face(unnamed)->text(QAccessible::Name), QString("Top")) << "a list without a name says its choice";
+    list->SetItemIndex(-1);
+    EXPECT_EQ(face(list)->text(QAccessible::Name), QString("Align")) << "a list showing nothing says its caption";
+    EXPECT_EQ(face(unnamed)->text(QAccessible::Name), QString("Top"));
+    EXPECT_TRUE(labels(unnamed).isEmpty());
     unnamed->SetAccessibleName("Vertical");
-    EXPECT_EQ(face(unnamed)->text(QAccessible::Name), QString("Vertical"));
+    EXPECT_EQ(face(unnamed)->text(QAccessible::Name), QString("Top"));
+    ASSERT_EQ(labels(unnamed).size(), 1);
+    EXPECT_EQ(labels(unnamed).front()->text(QAccessible::Name), QString("Vertical"))
+        << "a name given in code is the caption";
+    EXPECT_EQ(labels(unnamed).front()->role(), QAccessible::StaticText);
+    alignment->SetFocusControl(unnamed);
+    ASSERT_EQ(labels(unnamed).size(), 1);
+    EXPECT_EQ(labels(unnamed).front()->text(QAccessible::Name), QString("Vertical"))
+        << "and it stays the caption beside a label";
 
     QAccessibleInterface* group = face(arrows);
     EXPECT_EQ(group->text(QAccessible::Name), QString("Width:"));
@@ -340,6 +352,28 @@ TEST_F(OnAPanel, ScreenReadersHearEachFieldByItsLabel)
     edit->SetText("7");
     group->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(edit->Text(), AnsiString("8")) << "the reader's press steps the number";
+}
+
+// A panel that acts on a click and is a tab stop reads as a button, which a reader can press, and
+// Space presses it under the keyboard too.
+TEST_F(OnAPanel, AClickablePanelThatIsATabStopIsAButtonToKeysAndReaders)
+{
+    auto* swatch = Place<TPanel>();
+    swatch->SetAccessibleName("Default Bk Color");
+    int clicks = 0;
+    swatch->OnClick = [&](TObject*) { ++clicks; };
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(QtWidgetOf(swatch));
+    EXPECT_EQ(face->role(), QAccessible::Grouping) << "not reached by Tab, so no button";
+    EXPECT_EQ(QtWidgetOf(swatch)->focusPolicy(), Qt::NoFocus);
+
+    swatch->SetTabStop(true);
+    EXPECT_EQ(QtWidgetOf(swatch)->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(face->role(), QAccessible::Button);
+    ASSERT_TRUE(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1);
+    QTest::keyClick(QtWidgetOf(swatch), Qt::Key_Space);
+    EXPECT_EQ(clicks, 2);
 }
 
 }
