@@ -125,6 +125,9 @@ public:
     /// Sets the block from its top left corner (the anchor) to its bottom right (the current cell).
     TGridRect Selection() const;
     void SetSelection(const TGridRect& Value);
+    /// The corner of the selection opposite the current cell: the one that Shift with an arrow key,
+    /// or a drag, moves. The current cell itself while the selection is that cell alone.
+    TGridCoord SelectionCorner() const { return anchor_; }
 
     /// The first scrollable column and row shown, never beyond where the last column (row) shows
     /// completely.

@@ -73,7 +73,9 @@ public:
         state.disabled = !enabled;
         state.focusable = enabled && col_ >= grid.FixedCols() && row_ >= grid.FixedRows();
         state.selectable = state.focusable;
-        state.focused = grid.Col() == col_ && grid.Row() == row_ && widget_->hasFocus();
+        // The keyboard's place, for a reader, is the corner that Shift and the arrows move.
+        const TGridCoord corner = grid.SelectionCorner();
+        state.focused = corner.X == col_ && corner.Y == row_ && widget_->hasFocus();
         state.selected = InSelection(grid, col_, row_);
         return state;
     }
@@ -193,7 +195,8 @@ int TGridAccessible::indexOfChild(const QAccessibleInterface* child) const
 
 QAccessibleInterface* TGridAccessible::focusChild() const
 {
-    return widget()->hasFocus() ? cellAt(grid_->Row(), grid_->Col()) : nullptr;
+    const TGridCoord corner = grid_->SelectionCorner();
+    return widget()->hasFocus() ? cellAt(corner.Y, corner.X) : nullptr;
 }
 
 QString TGridAccessible::text(QAccessible::Text type) const

@@ -147,7 +147,8 @@ bool TGridCanvasDevice::RectVisible(const TRect& rect) const
 TGridWidget::TGridWidget(TCustomGrid* grid, QWidget* parent)
     : QAbstractScrollArea(parent), grid_(grid), canvasDevice_(*this), editor_(new QLineEdit(viewport()))
 {
-    announced_ = {grid->Col(), grid->Row()};
+    announced_ = grid->SelectionCorner();
+    announcedCurrent_ = {grid->Col(), grid->Row()};
     announcedSelection_ = grid->Selection();
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
@@ -221,34 +222,67 @@ void TGridWidget::ModelChanged()
 {
     SyncScrollBars();
     SyncEditor();
+    const TGridCoord cornerBefore = announced_;
+    const TGridCoord currentBefore = announcedCurrent_;
     NoteCurrentCell();
-    NoteSelection();
+    NoteSelection(cornerBefore, currentBefore);
+}
+
+int TGridWidget::AccessibleChild(TGridCoord cell) const
+{
+    const long long child = static_cast<long long>(cell.Y) * grid_->ColCount() + cell.X;
+    return child <= INT_MAX ? static_cast<int>(child) : -1;
 }
 
 void TGridWidget::NoteCurrentCell()
 {
-    const TGridCoord current{grid_->Col(), grid_->Row()};
-    if (current == announced_)
+    announcedCurrent_ = {grid_->Col(), grid_->Row()};
+    const TGridCoord place = grid_->SelectionCorner();
+    if (place == announced_)
         return;
-    announced_ = current;
+    announced_ = place;
     // Only the focused grid's current cell has the keyboard; elsewhere the move is news to nobody.
     if (!hasFocus())
         return;
     // As Qt's own views tell it: a focus event of the table that names the cell, its child as the
-    // table's accessible interface numbers them, row by row.
+    // table's accessible interface numbers them, row by row. Qt's views move their current cell
+    // with Shift and the arrows, so the reader follows the moving corner here too.
     QAccessibleEvent event(this, QAccessible::Focus);
-    const long long child = static_cast<long long>(current.Y) * grid_->ColCount() + current.X;
-    if (child <= INT_MAX)
-        event.setChild(static_cast<int>(child));
+    if (const int child = AccessibleChild(place); child >= 0)
+        event.setChild(child);
     Qtaccessibility::Tell(event);
 }
 
-void TGridWidget::NoteSelection()
+void TGridWidget::TellSelectedState(QAccessible::Event type, TGridCoord cell)
+{
+    const int child = AccessibleChild(cell);
+    if (child < 0)
+        return;
+    QAccessibleEvent event(this, type);
+    event.setChild(child);
+    Qtaccessibility::Tell(event);
+}
+
+void TGridWidget::NoteSelection(TGridCoord cornerBefore, TGridCoord currentBefore)
 {
     const TGridRect selection = grid_->Selection();
     if (selection == announcedSelection_)
         return;
     announcedSelection_ = selection;
+    const TGridCoord corner = grid_->SelectionCorner();
+    const TGridCoord current{grid_->Col(), grid_->Row()};
+    // A range that grew or shrank by a step of its moving corner, the current cell staying: the
+    // bridge passes a cell's own selection events on, as its selected state and the table's
+    // selection-changed signal, so the reader hears what the step added or took away.
+    if (hasFocus() && current == currentBefore && !(corner == cornerBefore)) {
+        const auto selected = [&](TGridCoord cell) {
+            return cell.X >= selection.Left && cell.X <= selection.Right && cell.Y >= selection.Top &&
+                   cell.Y <= selection.Bottom;
+        };
+        if (!selected(cornerBefore))
+            TellSelectedState(QAccessible::SelectionRemove, cornerBefore);
+        TellSelectedState(QAccessible::SelectionAdd, corner);
+    }
     // One event for the table, whatever the range: a block of a million cells is one change, which
     // Qt's AT-SPI bridge passes on as the table's selection-changed signal, and a reader told of it
     // reads the selected cells from the table. Qt's table view names the first cell added and the

@@ -23,6 +23,7 @@
 #include "qt/WidgetHandle.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QImage>
 #include <QPoint>
 #include <QPointer>
@@ -114,10 +115,15 @@ private:
     // goAlwaysShowEditor keeps open opens again at once only where reopen is set, as the move that
     // follows otherwise opens it.
     void CommitOpenEditor(bool reopen = true);
-    // Tells assistive technology that the current cell moved, when it did.
+    // Tells assistive technology that the keyboard's place moved, when it did: the selection's
+    // moving corner, which is the current cell unless Shift or a drag extends the selection.
     void NoteCurrentCell();
-    // Tells assistive technology that the selection changed, when it did.
-    void NoteSelection();
+    // Tells assistive technology that the selection changed, when it did, and while a range grows
+    // or shrinks, of the cell at the moving corner and the one it left.
+    void NoteSelection(TGridCoord cornerBefore, TGridCoord currentBefore);
+    // A cell as a child of the table's accessible interface, row by row; -1 beyond int's range.
+    int AccessibleChild(TGridCoord cell) const;
+    void TellSelectedState(QAccessible::Event type, TGridCoord cell);
     // Names the editor by the cell it opens over, for a reader to say on reaching it.
     void NameEditor();
 
@@ -146,7 +152,8 @@ private:
     // system shows what the window kept, and a cell drawn directly would keep its drawing.
     QPointer<QWindow> window_;
     bool windowExposed_ = false;
-    // The current cell and the selection assistive technology last heard of.
+    // The keyboard's place, the current cell and the selection assistive technology last heard of.
     TGridCoord announced_;
+    TGridCoord announcedCurrent_;
     TGridRect announcedSelection_;
 };

@@ -249,13 +249,42 @@ TEST_F(GridAccessibility, OffersRangeSelectionAndTellsOfEachChangeOnce)
     EXPECT_FALSE(table->tableInterface()->cellAt(0, 1)->state().selectable) << "a header is not";
 
     QWidget* widget = QtWidgetOf(grid.get());
+    const auto child = [&](int col, int row) { return row * grid->ColCount() + col; };
+    const auto children = [&](QAccessible::Event type) {
+        std::vector<int> told;
+        for (const Heard& one : HeardOf(type))
+            told.push_back(one.child);
+        return told;
+    };
     QTest::keyClick(widget, Qt::Key_Down, Qt::ShiftModifier);
     ASSERT_EQ(grid->Selection(), (TGridRect{1, 1, 1, 2}));
+    EXPECT_EQ(grid->Row(), 1) << "the current cell stays";
     std::vector<Heard> told = HeardOf(QAccessible::SelectionWithin);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].object, widget);
     EXPECT_EQ(told[0].child, -1) << "the table, not one of its cells";
-    EXPECT_TRUE(HeardOf(QAccessible::Focus).empty()) << "the current cell stayed";
+    // The reader follows the moving corner, as Qt's views move their current cell with Shift, and
+    // hears the cell that the step added.
+    EXPECT_EQ(children(QAccessible::Focus), std::vector<int>{child(1, 2)});
+    EXPECT_TRUE(table->tableInterface()->cellAt(2, 1)->state().focused);
+    EXPECT_FALSE(table->tableInterface()->cellAt(1, 1)->state().focused);
+    EXPECT_EQ(children(QAccessible::SelectionAdd), std::vector<int>{child(1, 2)});
+    EXPECT_TRUE(HeardOf(QAccessible::SelectionRemove).empty());
+
+    // A step back takes the cell it leaves out of the range.
+    heard.clear();
+    QTest::keyClick(widget, Qt::Key_Up, Qt::ShiftModifier);
+    ASSERT_EQ(grid->Selection(), (TGridRect{1, 1, 1, 1}));
+    EXPECT_EQ(children(QAccessible::Focus), std::vector<int>{child(1, 1)});
+    EXPECT_EQ(children(QAccessible::SelectionRemove), std::vector<int>{child(1, 2)});
+    EXPECT_EQ(children(QAccessible::SelectionAdd), std::vector<int>{child(1, 1)});
+
+    // A move without Shift is the focus alone, as before.
+    heard.clear();
+    QTest::keyClick(widget, Qt::Key_Down);
+    EXPECT_EQ(children(QAccessible::Focus), std::vector<int>{child(1, 2)});
+    EXPECT_TRUE(HeardOf(QAccessible::SelectionAdd).empty());
+    QTest::keyClick(widget, Qt::Key_Up);
 
     // A block of many cells is still one change.
     heard.clear();
