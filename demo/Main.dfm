@@ -499,6 +499,7 @@ object frmMain: TfrmMain
       Color = clCream
       Options = [goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goEditing]
       TabOrder = 0
+      AccessibleName = 'Demo grid'
     end
   end
   object Panel1: TPanel
@@ -519,6 +520,7 @@ object frmMain: TfrmMain
       BevelOuter = bvNone
       Caption = 'Panel4'
       TabOrder = 0
+      AccessibleName = 'Description and code'
       object Memo2: TMemo
         Left = 0
         Top = 0

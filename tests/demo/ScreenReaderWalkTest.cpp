@@ -139,13 +139,13 @@ TEST(ScreenReaderWalk, TheMainWindowNamesEveryControlAndTiesFieldsToTheirLabels)
         {"Panel1", {QAccessible::Grouping, ""}},
         {"Panel2", {QAccessible::Grouping, ""}},
         {"Panel3", {QAccessible::Grouping, ""}},
-        {"Panel4", {QAccessible::Grouping, "Panel4"}},
+        {"Panel4", {QAccessible::Grouping, "Description and code"}}, // its caption never shows
         {"Panel5", {QAccessible::Grouping, ""}},
         {"UpDown1", {QAccessible::Grouping, "Width:", "Label3"}},
         {"UpDown2", {QAccessible::Grouping, "Height:", "Label4"}},
         {"UpDown3", {QAccessible::Grouping, "Ident Left", "Label16"}},
         {"UpDown4", {QAccessible::Grouping, "Right", "Label17"}},
-        {"VxStringGrid1", {QAccessible::Table, "VxStringGrid1"}}, // the control's own name
+        {"VxStringGrid1", {QAccessible::Table, "Demo grid"}},
         {"ckDisabled", {QAccessible::CheckBox, "Cell Disabled"}},
         {"ckFixed", {QAccessible::CheckBox, "Operate on Headers"}},
         {"cmbHDef", {QAccessible::ComboBox, "Left", "'Default alignment horizontally'"}},
