@@ -6,9 +6,10 @@
 # scripts/demo.sh on a machine without a screen. clang and its runtime build the fuzz targets, and
 # doxygen renders the reference documentation. fonts-liberation2 has the faces the platform draws
 # the layouts' fonts in ("MS Sans Serif", "Courier New", ...), with the metrics they were sized for.
+# dbus-daemon, at-spi2-core and python3-pyatspi let the screen reader walks ask what a reader hears.
 # shellcheck disable=SC2034 # used by the scripts that source this one
 vx_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-liberation2 libgtest-dev libgmock-dev
-  libbenchmark-dev xvfb xdotool clang libclang-rt-dev doxygen)
+  libbenchmark-dev xvfb xdotool clang libclang-rt-dev doxygen dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
 
 # With --log FILE, apt's output is added to FILE rather than shown. Returns non-zero when apt fails,
 # also where the caller tests the result and so runs this without set -e.

@@ -64,6 +64,7 @@ object frmPlayground: TfrmPlayground
       ScrollBars = ssVertical
       WordWrap = False
       TabOrder = 1
+      AccessibleName = 'Events, newest first'
     end
   end
   object pnArea: TPanel
