@@ -103,6 +103,8 @@ void TVxPanel::WMLButtonDown(TWMMouse& Message)
         FPressTop = Top();
         FPressWidth = Width();
         FPressHeight = Height();
+        FGripX = Left() + x;
+        FGripY = Top() + y;
         SetCapture(Handle());
         const int margin = FvxSensitivityMargin;
         const bool resize = (x < margin && FvxResizeLeft) || (x > Width() - margin && FvxResizeRight) ||
@@ -129,6 +131,7 @@ void TVxPanel::WMLButtonDown(TWMMouse& Message)
 
 void TVxPanel::WMLButtonUp(TWMMouse& Message)
 {
+    HideGuides();
     if (FDragState == vxdsMoving) {
         if (vxAfterMove)
             vxAfterMove(this);
@@ -225,6 +228,7 @@ bool TVxPanel::KeyDrag(bool resize, int dx, int dy)
     const int anchorX = FAnchorX;
     const int anchorY = FAnchorY;
     const auto end = [&] {
+        HideGuides();
         FDragState = vxdsIdle;
         FKeyDragging = false;
         FResizeZone = zone;
@@ -234,6 +238,13 @@ bool TVxPanel::KeyDrag(bool resize, int dx, int dy)
     // Grabbed in the middle for a move; on the edge's line, halfway along it, for a resize.
     FAnchorX = resize && dx != 0 ? Width() - 1 : Width() / 2;
     FAnchorY = resize && dy != 0 ? Height() - 1 : Height() / 2;
+    // The ratio and the centre lines a resize keeps are those the key found.
+    FPressLeft = Left();
+    FPressTop = Top();
+    FPressWidth = Width();
+    FPressHeight = Height();
+    FGripX = Left() + FAnchorX;
+    FGripY = Top() + FAnchorY;
     FKeyDragging = true;
     FDragCancelled = false;
     try {
@@ -264,6 +275,7 @@ bool TVxPanel::KeyDrag(bool resize, int dx, int dy)
 void TVxPanel::CancelDrag()
 {
     const int state = FDragState;
+    HideGuides();
     FDragState = vxdsIdle;
     FDragCancelled = true;
     FAnchorX = FPressAnchorX;
@@ -352,11 +364,11 @@ void TVxPanel::TrackIdle(int x, int y)
     FResizeZone = look.Zone;
 }
 
-int TVxPanel::MoveAxis(int position, int delta, int extent, const int& nearLimit, const int& farLimit,
+int TVxPanel::MoveAxis(bool horizontal, int position, int delta, int extent, const int& nearLimit, const int& farLimit,
                        int (TControl::*currentExtent)() const)
 {
     // A limit's event comes before its correction, which reads the limit, and the extent, after it.
-    int moved = Snapped(position + delta, position);
+    int moved = SnapMove(horizontal, position + delta, position, extent);
     if (nearLimit != -1 && moved < nearLimit) {
         if (vxLimitMoving)
             vxLimitMoving(this);
@@ -374,15 +386,17 @@ int TVxPanel::MoveAxis(int position, int delta, int extent, const int& nearLimit
 
 void TVxPanel::TrackMove(int x, int y)
 {
+    FSnaps.clear();
     if (FvxAllowMove) {
         // The anchors stay: after an unlimited step the grabbed point is under the pointer again.
         const int width = Width();
         const int height = Height();
         if ((FvxMoveLeft || FvxMoveRight) && ((x > FAnchorX && FvxMoveRight) || (x < FAnchorX && FvxMoveLeft)))
-            SetLeft(MoveAxis(Left(), x - FAnchorX, width, FvxLimitLeft, FvxLimitRight, &TControl::Width));
+            SetLeft(MoveAxis(true, Left(), x - FAnchorX, width, FvxLimitLeft, FvxLimitRight, &TControl::Width));
         if ((FvxMoveDown || FvxMoveUp) && ((y > FAnchorY && FvxMoveDown) || (y < FAnchorY && FvxMoveUp)))
-            SetTop(MoveAxis(Top(), y - FAnchorY, height, FvxLimitTop, FvxLimitBottom, &TControl::Height));
+            SetTop(MoveAxis(false, Top(), y - FAnchorY, height, FvxLimitTop, FvxLimitBottom, &TControl::Height));
     }
+    ShowGuides();
     if (vxWhileMoving)
         vxWhileMoving(this);
 }
@@ -411,19 +425,19 @@ void TVxPanel::LimitResizeAxis(int& position, int& extent, int& anchor, int poin
     }
 }
 
-void TVxPanel::ResizeAxis(int edge, int delta, int pointer, int& position, int& extent, int& anchor, int maximum,
-                          int minimum) const
+void TVxPanel::ResizeAxis(bool horizontal, int edge, int delta, int pointer, int& position, int& extent, int& anchor,
+                          int maximum, int minimum)
 {
     // A dragged near edge takes the origin along, so the pointer keeps its client coordinate
     // there; a dragged far edge leaves the origin, and the anchor follows, less what rounding
     // kept from the extent, so that the pointer's grip stays where it took hold.
     if (edge < 0) {
         const int far = position + extent;
-        position = Snapped(position + delta, position);
+        position = SnapNearEdge(horizontal, position + delta, position, far);
         extent = far - position;
     } else if (edge > 0) {
         const int wanted = extent + delta;
-        extent = Snapped(wanted, extent);
+        extent = SnapFarExtent(horizontal, position, wanted, extent);
         anchor = pointer - (wanted - extent);
     }
     // The origin is not adjusted: a near edge dragged on past the minimum pushes the panel, and
@@ -474,17 +488,26 @@ void TVxPanel::TrackResize(int x, int y)
                                  : TZoneEdges{};
     const int horizontal = edges.Horizontal;
     const int vertical = edges.Vertical;
-    ResizeAxis(horizontal, x - FAnchorX, x, newLeft, newWidth, anchorX, FvxMaximumWidth, FvxMinimumWidth);
-    ResizeAxis(vertical, y - FAnchorY, y, newTop, newHeight, anchorY, FvxMaximumHeight, FvxMinimumHeight);
+    FSnaps.clear();
+    if (FvxKeepAspectRatio && FPressWidth > 0 && FPressHeight > 0 && (horizontal != 0 || vertical != 0)) {
+        KeepAspect(horizontal, vertical, x, y, newLeft, newTop, newWidth, newHeight);
+    } else {
+        ResizeAxis(true, horizontal, x - FAnchorX, x, newLeft, newWidth, anchorX, FvxMaximumWidth, FvxMinimumWidth);
+        ResizeAxis(false, vertical, y - FAnchorY, y, newTop, newHeight, anchorY, FvxMaximumHeight, FvxMinimumHeight);
+    }
 
     // Corrections first, left, right, top, bottom, each with what the one before left; the bounds
     // change only after all four, so a limit handler still sees the panel as it was.
     LimitResizeAxis(newLeft, newWidth, anchorX, x, width, FvxLimitLeft, FvxLimitRight, FvxMinimumWidth);
     LimitResizeAxis(newTop, newHeight, anchorY, y, height, FvxLimitTop, FvxLimitBottom, FvxMinimumHeight);
 
+    if (FvxKeepAspectRatio && FPressWidth > 0 && FPressHeight > 0 && (horizontal != 0 || vertical != 0))
+        KeepRatioInside(horizontal, vertical, newLeft, newTop, newWidth, newHeight);
+
     SetBounds(newLeft, newTop, newWidth, newHeight);
     FAnchorX = anchorX;
     FAnchorY = anchorY;
+    ShowGuides();
     if (vxWhileResizing)
         vxWhileResizing(this);
 }
@@ -543,6 +566,9 @@ void RegisterPublished()
             Setting("vxMaximumHeight", &TVxPanel::vxMaximumHeight, &TVxPanel::Set_vxMaximumHeight, 0),
             Setting("vxMaximumWidth", &TVxPanel::vxMaximumWidth, &TVxPanel::Set_vxMaximumWidth, 0),
             Setting("vxSnap", &TVxPanel::vxSnap, &TVxPanel::Set_vxSnap, 0),
+            Setting("vxSnapToSiblings", &TVxPanel::vxSnapToSiblings, &TVxPanel::Set_vxSnapToSiblings, 0),
+            Boolean<TVxPanel>("vxKeepAspectRatio", &TVxPanel::vxKeepAspectRatio, &TVxPanel::Set_vxKeepAspectRatio,
+                              false),
             Boolean<TVxPanel>("vxKeyboard", &TVxPanel::vxKeyboard, &TVxPanel::Set_vxKeyboard, false),
             Boolean<TVxPanel>("vxCancelOnEscape", &TVxPanel::vxCancelOnEscape,
                               &TVxPanel::Set_vxCancelOnEscape, false),

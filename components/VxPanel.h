@@ -14,8 +14,11 @@
 /// vxMaximumWidth and vxMaximumHeight.
 
 #include "ExtCtrls.h"
+#include "VxPanelSnap.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 /// What a press has started: nothing, a move or a resize.
 constexpr int vxdsIdle = 0;
@@ -126,6 +129,28 @@ public:
     /// against the pointer's step, and loses none of the distance the pointer has gone.
     int vxSnap() const { return FvxSnap; }
     void Set_vxSnap(int Value) { FvxSnap = Value; }
+    /// 0 or less, the default, is off. Otherwise a tolerance in pixels: while a drag (the pointer's
+    /// or a key's) moves the panel, its left or right edge or its centre line, and its top or bottom
+    /// edge or its middle, that comes within the tolerance of an edge or centre line of a visible
+    /// sibling, or of the parent's client area, jumps onto it; a resize's dragged edge does the
+    /// same, and its width or height takes a sibling's within the tolerance. The nearest wins. It
+    /// comes before the minimum, the maximum and the limits, which so still hold exactly, and where
+    /// vxSnap is on too, the neighbour wins within the tolerance and vxSnap's rounding otherwise.
+    /// The pointer keeps its grip: pulled further than the tolerance the panel leaves the line; a
+    /// key's step snaps only onward, never back. While a snap holds, guide lines in the highlight
+    /// colour run across the parent along each aligned line, and mark both sizes beside an equal
+    /// one; they go when the drag ends.
+    int vxSnapToSiblings() const { return FvxSnapToSiblings; }
+    void Set_vxSnapToSiblings(int Value) { FvxSnapToSiblings = Value; }
+    /// Off by default. On, a resize keeps the width-to-height ratio the panel had when the drag
+    /// began: in a corner zone the side the pointer moved further on leads, in an edge zone the
+    /// dragged side, and the other follows, around its centre line in an edge zone. The minimum and
+    /// maximum sizes and the limits hold; the ratio gives way only where they cannot all be met.
+    bool vxKeepAspectRatio() const { return FvxKeepAspectRatio; }
+    void Set_vxKeepAspectRatio(bool Value) { FvxKeepAspectRatio = Value; }
+    /// What the drag's last step snapped onto, in words ("left edge to 'Free' right edge"), joined
+    /// by "; " where it snapped on both axes; empty while nothing holds.
+    const AnsiString& SnapDescription() const { return FSnapDescription; }
 
     /// Each with the panel as sender, called only when assigned.
     TNotifyEvent vxBeforeMove;     ///< a press started a move
@@ -172,18 +197,37 @@ private:
     void CancelDrag();
     /// value rounded to a multiple of vxSnap, or from where it was if that went against the step.
     int Snapped(int value, int from) const;
+    /// A key's step, which snaps only onward; nothing for the pointer's.
+    std::optional<Vxpanelsnap::TStep> KeyStep(int from, int wanted) const;
+    Vxpanelsnap::TAxis SnapCandidates(bool horizontal) const;
+    /// A move's Left (Top) wanted at wanted: onto a neighbour's line within vxSnapToSiblings, or
+    /// rounded by vxSnap.
+    int SnapMove(bool horizontal, int wanted, int from, int extent);
+    /// A resize's near edge wanted at wanted, with the far one staying at far.
+    int SnapNearEdge(bool horizontal, int wanted, int from, int far);
+    /// A resize's extent wanted at wanted, its near edge staying at position.
+    int SnapFarExtent(bool horizontal, int position, int wanted, int from);
+    /// Shows a guide for each snap of the step that still holds after the corrections.
+    void ShowGuides();
+    void HideGuides();
+    /// A resize step with vxKeepAspectRatio: the leading side as a resize from the press, the
+    /// other from the ratio.
+    void KeepAspect(int horizontal, int vertical, int x, int y, int& left, int& top, int& width, int& height);
+    /// After the limits: where they cut one side, the other gives way too, so that the ratio
+    /// holds inside them, down to the minimum sizes.
+    void KeepRatioInside(int horizontal, int vertical, int& left, int& top, int& width, int& height) const;
     void TrackIdle(int x, int y);
     void TrackMove(int x, int y);
     void TrackResize(int x, int y);
     /// The limits read by reference, so that a limit handler's change applies at once.
-    int MoveAxis(int position, int delta, int extent, const int& nearLimit, const int& farLimit,
+    int MoveAxis(bool horizontal, int position, int delta, int extent, const int& nearLimit, const int& farLimit,
                  int (TControl::*currentExtent)() const);
     void LimitResizeAxis(int& position, int& extent, int& anchor, int pointer, int extentBefore,
                          const int& nearLimit, const int& farLimit, const int& minimum);
     /// One axis of a resize step: the near edge (-1) or the far edge (1) dragged by delta, or
     /// neither (0); then the maximum and the minimum.
-    void ResizeAxis(int edge, int delta, int pointer, int& position, int& extent, int& anchor, int maximum,
-                    int minimum) const;
+    void ResizeAxis(bool horizontal, int edge, int delta, int pointer, int& position, int& extent, int& anchor,
+                    int maximum, int minimum);
 
     int FAnchorX = -1;
     int FAnchorY = -1;
@@ -198,6 +242,14 @@ private:
     int FPressHeight = 0;
     int FPressAnchorX = -1;
     int FPressAnchorY = -1;
+    /// Where the pointer, or a key's drag, took hold, in the parent's client coordinates.
+    int FGripX = 0;
+    int FGripY = 0;
+    int FvxSnapToSiblings = 0;
+    bool FvxKeepAspectRatio = false;
+    std::vector<Vxpanelsnap::TMatch> FSnaps;
+    std::vector<std::unique_ptr<TControl>> FGuides;
+    AnsiString FSnapDescription;
 
     int FvxSensitivityMargin = 10;
     int FvxMinimumWidth = 20;

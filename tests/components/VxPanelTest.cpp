@@ -673,6 +673,8 @@ TEST(VxPanelSettings, OurOwnStartOffAndAreStreamedByTheirNames)
     EXPECT_EQ(panel->vxSnap(), 0);
     EXPECT_EQ(panel->vxMaximumWidth(), 0);
     EXPECT_EQ(panel->vxMaximumHeight(), 0);
+    EXPECT_EQ(panel->vxSnapToSiblings(), 0);
+    EXPECT_FALSE(panel->vxKeepAspectRatio());
     EXPECT_FALSE(panel->DragCancelled());
 
     panel->SetName("Panel1");
@@ -682,9 +684,11 @@ TEST(VxPanelSettings, OurOwnStartOffAndAreStreamedByTheirNames)
     panel->Set_vxSnap(8);
     panel->Set_vxMaximumWidth(300);
     panel->Set_vxMaximumHeight(200);
+    panel->Set_vxSnapToSiblings(6);
+    panel->Set_vxKeepAspectRatio(true);
     const std::string text = WriteFormText(WriteComponentTree(&form)).str();
     for (const char* line : {"vxKeyboard = True", "vxCancelOnEscape = True", "vxSnap = 8", "vxMaximumWidth = 300",
-                             "vxMaximumHeight = 200"})
+                             "vxMaximumHeight = 200", "vxSnapToSiblings = 6", "vxKeepAspectRatio = True"})
         EXPECT_NE(text.find(line), std::string::npos) << line << " in:\n" << text;
     TForm copy(nullptr);
     ReadComponentTree(&copy, ParseFormText(text));
@@ -695,6 +699,8 @@ TEST(VxPanelSettings, OurOwnStartOffAndAreStreamedByTheirNames)
     EXPECT_EQ(read->vxSnap(), 8);
     EXPECT_EQ(read->vxMaximumWidth(), 300);
     EXPECT_EQ(read->vxMaximumHeight(), 200);
+    EXPECT_EQ(read->vxSnapToSiblings(), 6);
+    EXPECT_TRUE(read->vxKeepAspectRatio());
 }
 
 TEST(VxPanelSettings, TheFocusRectangleShowsInsideTheBevelsOnlyWithTheKeyboardAndTheFocus)
