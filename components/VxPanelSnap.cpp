@@ -35,6 +35,12 @@ int LineOf(int start, int extent, TPart part)
     return start;
 }
 
+// Nearer first; between lines as near, edges meeting edges before centres, which show less.
+int Cost(int distance, TPart panelPart, TPart linePart)
+{
+    return distance * 4 + (panelPart == TPart::Centre ? 2 : 0) + (linePart == TPart::Centre ? 1 : 0);
+}
+
 // A key's step counts a snap only where it takes the value on past where the step started.
 bool GoesOn(int value, const std::optional<TStep>& step)
 {
@@ -93,14 +99,14 @@ std::optional<TSnap> AlignLine(bool horizontal, int wanted, int extent, const st
                                const std::vector<TLine>& lines, int tolerance, const std::optional<TStep>& step)
 {
     std::optional<TSnap> best;
-    int bestDistance = tolerance + 1;
+    int bestCost = Cost(tolerance + 1, TPart::Near, TPart::Near);
     for (const TPart part : parts) {
         const int offset = LineOf(0, extent, part);
         for (const TLine& line : lines) {
             const int position = line.Position - offset;
-            const int distance = std::abs(position - wanted);
-            if (distance < bestDistance && GoesOn(position, step)) {
-                bestDistance = distance;
+            const int cost = Cost(std::abs(position - wanted), part, line.Part);
+            if (cost < bestCost && GoesOn(position, step)) {
+                bestCost = cost;
                 best = TSnap{position, TMatch{horizontal, false, part, line, {}}};
             }
         }
@@ -112,11 +118,11 @@ std::optional<TSnap> AlignEdge(bool horizontal, int wanted, TPart edge, const st
                                const std::optional<TStep>& step)
 {
     std::optional<TSnap> best;
-    int bestDistance = tolerance + 1;
+    int bestCost = Cost(tolerance + 1, TPart::Near, TPart::Near);
     for (const TLine& line : lines) {
-        const int distance = std::abs(line.Position - wanted);
-        if (distance < bestDistance && GoesOn(line.Position, step)) {
-            bestDistance = distance;
+        const int cost = Cost(std::abs(line.Position - wanted), edge, line.Part);
+        if (cost < bestCost && GoesOn(line.Position, step)) {
+            bestCost = cost;
             best = TSnap{line.Position, TMatch{horizontal, false, edge, line, {}}};
         }
     }

@@ -27,6 +27,8 @@ void TfrmPlayground::PublishMembers(TPublishedMembers& Members)
     Members.Field("pnSideways", pnSideways);
     Members.Field("pnLarge", pnLarge);
     Members.Field("pnKeys", pnKeys);
+    Members.Field("pnSnaps", pnSnaps);
+    Members.Field("pnShape", pnShape);
     Members.Field("pnLog", pnLog);
     Members.Field("pnLogTitle", pnLogTitle);
     Members.Field("memLog", memLog);
@@ -48,7 +50,7 @@ void TfrmPlayground::PublishMembers(TPublishedMembers& Members)
 
 void TfrmPlayground::FormCreate(TObject*)
 {
-    for (TVxPanel* panel : {pnFree, pnLimited, pnSideways, pnLarge, pnKeys})
+    for (TVxPanel* panel : {pnFree, pnLimited, pnSideways, pnLarge, pnKeys, pnSnaps, pnShape})
         startingPlaces_.push_back({panel, panel->Left(), panel->Top(), panel->Width(), panel->Height()});
 }
 
@@ -92,14 +94,25 @@ void TfrmPlayground::PanelAfterResize(TObject* Sender)
     Log(Sender, static_cast<TVxPanel*>(Sender)->DragCancelled() ? "vxAfterResize, cancelled" : "vxAfterResize");
 }
 
+// A step that snapped says onto what.
 void TfrmPlayground::PanelWhileMoving(TObject* Sender)
 {
-    Log(Sender, "vxWhileMoving");
+    LogStep(Sender, "vxWhileMoving");
 }
 
 void TfrmPlayground::PanelWhileResizing(TObject* Sender)
 {
-    Log(Sender, "vxWhileResizing");
+    LogStep(Sender, "vxWhileResizing");
+}
+
+void TfrmPlayground::LogStep(TObject* Sender, const char* Event)
+{
+    const AnsiString& snapped = static_cast<const TVxPanel*>(Sender)->SnapDescription();
+    if (snapped.IsEmpty()) {
+        Log(Sender, Event);
+        return;
+    }
+    Log(Sender, (std::string(Event) + ", " + snapped.str()).c_str());
 }
 
 void TfrmPlayground::PanelLimitMoving(TObject* Sender)

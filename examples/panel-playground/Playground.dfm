@@ -197,5 +197,43 @@ object frmPlayground: TfrmPlayground
       vxLimitMoving = PanelLimitMoving
       vxLimitResizing = PanelLimitResizing
     end
+    object pnSnaps: TVxPanel
+      Left = 20
+      Top = 160
+      Width = 130
+      Height = 70
+      Caption = 'Snaps to its neighbours'
+      Color = 12632319
+      TabOrder = 5
+      vxSnapToSiblings = 8
+      vxCancelOnEscape = True
+      vxBeforeMove = PanelBeforeMove
+      vxBeforeResize = PanelBeforeResize
+      vxAfterMove = PanelAfterMove
+      vxAfterResize = PanelAfterResize
+      vxWhileMoving = PanelWhileMoving
+      vxWhileResizing = PanelWhileResizing
+      vxLimitMoving = PanelLimitMoving
+      vxLimitResizing = PanelLimitResizing
+    end
+    object pnShape: TVxPanel
+      Left = 20
+      Top = 380
+      Width = 100
+      Height = 70
+      Caption = 'Keeps its shape'
+      Color = 13434879
+      TabOrder = 6
+      vxSnapToSiblings = 8
+      vxKeepAspectRatio = True
+      vxBeforeMove = PanelBeforeMove
+      vxBeforeResize = PanelBeforeResize
+      vxAfterMove = PanelAfterMove
+      vxAfterResize = PanelAfterResize
+      vxWhileMoving = PanelWhileMoving
+      vxWhileResizing = PanelWhileResizing
+      vxLimitMoving = PanelLimitMoving
+      vxLimitResizing = PanelLimitResizing
+    end
   end
 end

@@ -23,6 +23,8 @@ public:
     TVxPanel* pnSideways = nullptr;
     TVxPanel* pnLarge = nullptr;
     TVxPanel* pnKeys = nullptr;
+    TVxPanel* pnSnaps = nullptr;
+    TVxPanel* pnShape = nullptr;
     TPanel* pnLog = nullptr;
     TPanel* pnLogTitle = nullptr;
     TMemo* memLog = nullptr;
@@ -52,6 +54,8 @@ private:
     };
 
     void Log(TObject* Sender, const char* Event);
+    // The event, and what the step snapped onto if it did.
+    void LogStep(TObject* Sender, const char* Event);
     // Newest first, so the last event is always in sight.
     void AddLine(AnsiString Line);
 

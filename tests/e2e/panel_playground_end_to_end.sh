@@ -22,6 +22,8 @@ readonly money_green="192 220 192" # pnLimited
 readonly cream="255 251 240"       # pnSideways
 readonly pale_blue="188 208 243"   # pnLarge
 readonly lilac="230 216 240"       # pnKeys
+readonly pink="255 192 192"        # pnSnaps
+readonly highlight="48 140 198"    # the guide lines, in the highlight colour of Qt's own style
 # The log's first line, clear of the memo's border and scroll bar: X Y WIDTH HEIGHT.
 readonly first_log_line="605 28 276 13"
 # The log's text is black on white; a pixel this close to black belongs to a letter.
@@ -147,6 +149,38 @@ expect_pixels "$main" keyed-dragged "105 485 $white" "115 485 $lilac" "400 485 $
 xdo key Escape || fail "xdotool could not press Escape"
 xdo mouseup 1 || fail "xdotool could not release the left button"
 expect_pixels "$main" keyed-cancelled "45 485 $white" "55 485 $lilac" "345 485 $lilac" "355 485 $white"
+
+# Presses the left button at (X, Y) and moves by (DX, DY) in six steps, holding the button.
+hold_drag() { # WINDOW X Y DX DY
+  local window=$1 x=$2 y=$3 dx=$4 dy=$5 i
+  xdo mousemove --window "$window" "$x" "$y" || fail "xdotool could not move the pointer to ($x, $y)"
+  sleep 0.1
+  xdo mousedown 1 || fail "xdotool could not press the left button"
+  for i in 1 2 3 4 5 6; do
+    sleep 0.05
+    xdo mousemove --window "$window" $((x + dx * i / 6)) $((y + dy * i / 6)) || fail "xdotool could not drag"
+  done
+}
+
+# pnSnaps at 20,160 130x70, taken by its middle and pulled 18 up: its top, at 142, snaps onto
+# pnFree's bottom edge at 140, and while the button is held a guide line runs across the whole
+# area along pnFree's last row, over pnFree and the frame alike. It goes with the release and
+# leaves pnFree's bevel as it was.
+step="a snap shows its guide while the drag lasts"
+hold_drag "$main" 85 195 0 -18
+expect_pixels "$main" snap-guide "260 139 $highlight" "100 139 $highlight" "590 139 $highlight" \
+  "85 141 $pink" "85 138 $sky_blue" "260 141 $white"
+xdo mouseup 1 || fail "xdotool could not release the left button"
+expect_pixels "$main" snap-released "260 139 $white" "590 139 $white" "85 141 $pink" "85 138 $sky_blue"
+
+# Taken again and pulled 4 down, it is held on the line, guide and all; Escape puts it back and
+# takes the guide away before the button is let go.
+step="Escape takes the guide away"
+hold_drag "$main" 85 175 0 4
+expect_pixels "$main" snap-held "260 139 $highlight" "85 141 $pink"
+xdo key Escape || fail "xdotool could not press Escape"
+expect_pixels "$main" snap-cancelled "260 139 $white" "85 141 $pink"
+xdo mouseup 1 || fail "xdotool could not release the left button"
 
 # Asking a window to close takes a window manager, which this display has none of. The
 # playground must have lived through every step, and must end promptly when told to.

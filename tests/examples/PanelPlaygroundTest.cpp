@@ -24,9 +24,10 @@ class PanelPlayground : public ::testing::Test {
 protected:
     PanelPlayground() { form->AfterConstruction(); }
 
-    std::array<TVxPanel*, 5> Panels() const
+    std::array<TVxPanel*, 7> Panels() const
     {
-        return {form->pnFree, form->pnLimited, form->pnSideways, form->pnLarge, form->pnKeys};
+        return {form->pnFree, form->pnLimited, form->pnSideways, form->pnLarge, form->pnKeys, form->pnSnaps,
+                form->pnShape};
     }
 
     TControl* Topmost() const { return form->pnArea->Controls(form->pnArea->ControlCount() - 1); }
@@ -36,7 +37,7 @@ protected:
 
 TEST_F(PanelPlayground, ResetPutsEveryPanelBackWhereAndAsLargeAsTheLayoutHasIt)
 {
-    std::array<Bounds, 5> laidOut{};
+    std::array<Bounds, 7> laidOut{};
     for (std::size_t i = 0; i < laidOut.size(); ++i)
         laidOut[i] = BoundsOf(Panels()[i]);
     for (TVxPanel* panel : Panels())
@@ -71,6 +72,28 @@ TEST_F(PanelPlayground, APanelTakenHoldOfComesUpOverTheOthers)
         message.Keys = 0;
         panel->Dispatch(&message);
     }
+}
+
+// pnSnaps, taken by its middle and pulled 18 up, lands with its top on pnFree's bottom edge, and
+// the log's line for the step says so.
+TEST_F(PanelPlayground, ASnappingPanelSaysInTheLogWhatItSnappedTo)
+{
+    TVxPanel* panel = form->pnSnaps;
+    TWMMouse message{WM_MOUSEMOVE, 0, 65, 35};
+    panel->Dispatch(&message);
+    message.Msg = WM_LBUTTONDOWN;
+    message.Keys = MK_LBUTTON;
+    panel->Dispatch(&message);
+    message.Msg = WM_MOUSEMOVE;
+    message.YPos = 17;
+    panel->Dispatch(&message);
+    EXPECT_EQ(BoundsOf(panel), (Bounds{20, 140, 130, 70}));
+    ASSERT_FALSE(form->memLog->Lines().empty());
+    EXPECT_EQ(form->memLog->Lines().front().str(),
+              "pnSnaps  vxWhileMoving, top edge to 'Free: moves and resizes' bottom edge  (20, 140) 130 \u00D7 70");
+    message.Msg = WM_LBUTTONUP;
+    message.Keys = 0;
+    panel->Dispatch(&message);
 }
 
 }
