@@ -76,6 +76,8 @@ TAccessibleDescription TVxPanel::AccessibleDescription() const
     description.Role = arPane;
     description.Movable = CanMove();
     description.Sizeable = CanResize();
+    if (!FSnapDescription.IsEmpty())
+        description.Description = "Snapped: " + FSnapDescription;
     return description;
 }
 

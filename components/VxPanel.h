@@ -163,7 +163,8 @@ public:
     TNotifyEvent vxLimitResizing;  ///< a limit corrected a resize step, before the bounds change
 
     /// A pane named by its caption, movable and sizeable as its settings allow; its window tells
-    /// assistive technology its place and size, and each change of them.
+    /// assistive technology its place and size, and each change of them. While a snap to a
+    /// neighbour holds, it is described by what it snapped to ("Snapped: left edge to ...").
     TAccessibleDescription AccessibleDescription() const override;
 
     /// The drag's state, to look at: one of the vxds constants.
@@ -210,6 +211,7 @@ private:
     /// Shows a guide for each snap of the step that still holds after the corrections.
     void ShowGuides();
     void HideGuides();
+    void SetSnapDescription(const AnsiString& Value);
     /// A resize step with vxKeepAspectRatio: the leading side as a resize from the press, the
     /// other from the ratio.
     void KeepAspect(int horizontal, int vertical, int x, int y, int& left, int& top, int& width, int& height);

@@ -3,6 +3,8 @@
 
 #include "VxPanel.h"
 
+#include "Handles.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -132,7 +134,7 @@ void TVxPanel::ShowGuides()
                 strips.push_back(strip);
         }
     }
-    FSnapDescription = description;
+    SetSnapDescription(AnsiString(description));
     if (FGuides.size() > strips.size())
         FGuides.resize(strips.size());
     while (FGuides.size() < strips.size()) {
@@ -151,7 +153,17 @@ void TVxPanel::HideGuides()
 {
     FGuides.clear();
     FSnaps.clear();
-    FSnapDescription = AnsiString();
+    SetSnapDescription(AnsiString());
+}
+
+void TVxPanel::SetSnapDescription(const AnsiString& Value)
+{
+    if (Value == FSnapDescription)
+        return;
+    FSnapDescription = Value;
+    // A reader hears what the panel snapped to as its description, while the snap holds.
+    if (HandleAllocated())
+        Handle()->ApplyAccessibleDescription();
 }
 
 void TVxPanel::KeepAspect(int horizontal, int vertical, int x, int y, int& left, int& top, int& width, int& height)

@@ -124,6 +124,7 @@ struct TAccessibleDescription {
     const TControl* LabelledBy = nullptr;  ///< the label that names it, if any
     bool Movable = false;                  ///< the user can move it
     bool Sizeable = false;                 ///< the user can resize it
+    AnsiString Description;                ///< what it says besides its name, if anything
 };
 
 class TControl : public TComponent {

@@ -49,6 +49,8 @@ public:
     virtual void ApplyFont() = 0;
     virtual void ApplyCursor() = 0;
     virtual void ApplyAccessibleName() = 0;
+    /// Shows the control's AccessibleDescription().Description, which it tells of when it changed.
+    virtual void ApplyAccessibleDescription() {}
     /// Shows every setting above, the visibility last, as a new window needs.
     void ApplyAll()
     {

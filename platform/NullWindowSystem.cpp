@@ -49,6 +49,7 @@ public:
     void ApplyFont() override { Note("ApplyFont"); }
     void ApplyCursor() override { Note("ApplyCursor"); }
     void ApplyAccessibleName() override { Note("ApplyAccessibleName"); }
+    void ApplyAccessibleDescription() override { Note("ApplyAccessibleDescription"); }
     void Raise() override { Note("Raise"); }
 
     bool HasFocus() const override { return system_ != nullptr && system_->focused_ == this; }

@@ -41,6 +41,13 @@ void TQtWidgetHandle::ApplyAccessibleName()
         widget_->setAccessibleName(ToQString(Control()->AccessibleName()));
 }
 
+void TQtWidgetHandle::ApplyAccessibleDescription()
+{
+    // Qt tells assistive technology of the change itself.
+    if (widget_)
+        widget_->setAccessibleDescription(ToQString(Control()->AccessibleDescription().Description));
+}
+
 void TQtWidgetHandle::ApplyVisible()
 {
     if (widget_)

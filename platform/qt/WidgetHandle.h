@@ -29,6 +29,7 @@ public:
     void ApplyFont() override;
     void ApplyCursor() override;
     void ApplyAccessibleName() override;
+    void ApplyAccessibleDescription() override;
     void Raise() override;
     bool HasFocus() const override;
     void SetFocus() override;

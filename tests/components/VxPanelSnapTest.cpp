@@ -114,6 +114,22 @@ TEST_F(Neighbours, AMoveSnapsAnEdgeOrTheCentreOntoTheNearestLineWithinTheToleran
     }
 }
 
+TEST_F(Neighbours, AReaderIsToldWhatTheStepSnappedToWhileItHolds)
+{
+    panel->SetName("Pane");
+    Grab(30, 20);
+    PointerAt(177, 120);
+    EXPECT_EQ(panel->AccessibleDescription().Description.str(), "Snapped: right edge to 'Free' left edge");
+    PointerAt(179, 120);
+    PointerAt(186, 120);
+    EXPECT_EQ(panel->AccessibleDescription().Description.str(), "");
+    PointerAt(177, 120);
+    Release();
+    EXPECT_EQ(panel->AccessibleDescription().Description.str(), "");
+    EXPECT_EQ(windows.Requests({"ApplyAccessibleDescription"}).size(), 4u)
+        << "told when it snaps, leaves the line, snaps again and lets go; not on a step that changes nothing";
+}
+
 TEST_F(Neighbours, ThePointerKeepsItsGripAndPullingFurtherLeavesTheLine)
 {
     Grab(30, 20);
