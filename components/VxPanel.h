@@ -208,6 +208,9 @@ private:
     int SnapNearEdge(bool horizontal, int wanted, int from, int far);
     /// A resize's extent wanted at wanted, its near edge staying at position.
     int SnapFarExtent(bool horizontal, int position, int wanted, int from);
+    /// Of a resize's two kinds of snap, the one nearer to what was wanted, noted as the step's.
+    std::optional<int> TakeNearer(const std::optional<Vxpanelsnap::TSnap>& edge,
+                                  const std::optional<Vxpanelsnap::TSnap>& size, int wanted);
     /// Shows a guide for each snap of the step that still holds after the corrections.
     void ShowGuides();
     void HideGuides();

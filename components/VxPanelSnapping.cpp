@@ -81,6 +81,18 @@ int TVxPanel::SnapMove(bool horizontal, int wanted, int from, int extent)
     return Snapped(wanted, from);
 }
 
+std::optional<int> TVxPanel::TakeNearer(const std::optional<Vxpanelsnap::TSnap>& edge,
+                                        const std::optional<Vxpanelsnap::TSnap>& size, int wanted)
+{
+    // The edge's where both are as near: a line shows, an equal size less so.
+    const bool sizeNearer = size && (!edge || std::abs(size->Value - wanted) < std::abs(edge->Value - wanted));
+    const std::optional<Vxpanelsnap::TSnap>& taken = sizeNearer ? size : edge;
+    if (!taken)
+        return std::nullopt;
+    FSnaps.push_back(taken->Match);
+    return taken->Value;
+}
+
 int TVxPanel::SnapNearEdge(bool horizontal, int wanted, int from, int far)
 {
     if (FvxSnapToSiblings > 0) {
@@ -91,12 +103,8 @@ int TVxPanel::SnapNearEdge(bool horizontal, int wanted, int from, int far)
                                              KeyStep(far - from, far - wanted));
         if (size)
             size->Value = far - size->Value;
-        if (edge && size && std::abs(size->Value - wanted) < std::abs(edge->Value - wanted))
-            edge.reset();
-        if (const auto& snap = edge ? edge : size) {
-            FSnaps.push_back(snap->Match);
-            return snap->Value;
-        }
+        if (const std::optional<int> snapped = TakeNearer(edge, size, wanted))
+            return *snapped;
     }
     return Snapped(wanted, from);
 }
@@ -110,12 +118,8 @@ int TVxPanel::SnapFarExtent(bool horizontal, int position, int wanted, int from)
         if (edge)
             edge->Value -= position;
         auto size = Vxpanelsnap::MatchExtent(horizontal, wanted, axis.Extents, FvxSnapToSiblings, KeyStep(from, wanted));
-        if (edge && size && std::abs(size->Value - wanted) < std::abs(edge->Value - wanted))
-            edge.reset();
-        if (const auto& snap = edge ? edge : size) {
-            FSnaps.push_back(snap->Match);
-            return snap->Value;
-        }
+        if (const std::optional<int> snapped = TakeNearer(edge, size, wanted))
+            return *snapped;
     }
     return Snapped(wanted, from);
 }
