@@ -1,7 +1,6 @@
 #include "VxPanel.h"
 
 #include "Handles.h"
-#include "WindowSystem.h"
 #include "Published.h"
 
 #include <cstddef>
@@ -491,7 +490,8 @@ void TVxPanel::TrackResize(int x, int y)
     const int horizontal = edges.Horizontal;
     const int vertical = edges.Vertical;
     FSnaps.clear();
-    if (FvxKeepAspectRatio && FPressWidth > 0 && FPressHeight > 0 && (horizontal != 0 || vertical != 0)) {
+    const bool keepAspect = FvxKeepAspectRatio && FPressWidth > 0 && FPressHeight > 0 && (horizontal != 0 || vertical != 0);
+    if (keepAspect) {
         KeepAspect(horizontal, vertical, x, y, newLeft, newTop, newWidth, newHeight);
     } else {
         ResizeAxis(true, horizontal, x - FAnchorX, x, newLeft, newWidth, anchorX, FvxMaximumWidth, FvxMinimumWidth);
@@ -503,7 +503,7 @@ void TVxPanel::TrackResize(int x, int y)
     LimitResizeAxis(newLeft, newWidth, anchorX, x, width, FvxLimitLeft, FvxLimitRight, FvxMinimumWidth);
     LimitResizeAxis(newTop, newHeight, anchorY, y, height, FvxLimitTop, FvxLimitBottom, FvxMinimumHeight);
 
-    if (FvxKeepAspectRatio && FPressWidth > 0 && FPressHeight > 0 && (horizontal != 0 || vertical != 0))
+    if (keepAspect)
         KeepRatioInside(horizontal, vertical, newLeft, newTop, newWidth, newHeight);
 
     SetBounds(newLeft, newTop, newWidth, newHeight);

@@ -89,21 +89,18 @@ void TPanel::Paint()
     Bevel(canvas, rect, bevelInner_, bevelWidth_);
     canvas.Brush()->SetColor(Color());
     canvas.FillRect(rect);
-    if (caption_.IsEmpty()) {
-        PaintFocus(canvas);
-        return;
+    if (!caption_.IsEmpty()) {
+        canvas.Font()->Assign(Font());
+        canvas.Brush()->SetStyle(bsClear);
+        const TSize extent = canvas.TextExtent(caption_);
+        int x = rect.Left + (rect.Width() - extent.cx) / 2;
+        if (alignment_ == taLeftJustify)
+            x = rect.Left;
+        else if (alignment_ == taRightJustify)
+            x = rect.Right - extent.cx;
+        const int y = rect.Top + (rect.Height() - extent.cy) / 2;
+        canvas.TextRect(rect, x, y, caption_);
     }
-
-    canvas.Font()->Assign(Font());
-    canvas.Brush()->SetStyle(bsClear);
-    const TSize extent = canvas.TextExtent(caption_);
-    int x = rect.Left + (rect.Width() - extent.cx) / 2;
-    if (alignment_ == taLeftJustify)
-        x = rect.Left;
-    else if (alignment_ == taRightJustify)
-        x = rect.Right - extent.cx;
-    const int y = rect.Top + (rect.Height() - extent.cy) / 2;
-    canvas.TextRect(rect, x, y, caption_);
     PaintFocus(canvas);
 }
 

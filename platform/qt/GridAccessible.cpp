@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <climits>
 
-namespace {
-
 bool InSelection(const TCustomGrid& grid, int col, int row)
 {
     const TGridRect selection = grid.Selection();
     return col >= selection.Left && col <= selection.Right && row >= selection.Top && row <= selection.Bottom;
 }
+
+namespace {
 
 class TGridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:

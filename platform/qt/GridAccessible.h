@@ -1,17 +1,20 @@
 #pragma once
 
 // What assistive technology sees of a grid: a table with the grid's row and column counts, each
-// cell's text, the current cell as the focused one and the selection, and cells that may not become
-// current as disabled. Fixed rows head the columns and fixed columns the rows, so a reader says
-// which column and row a cell belongs to. Qt asks for it through the factory that TGridWidget
-// installs; the widget tells of a move of the current cell with a focus event naming the cell, as
-// Qt's own views do.
+// cell's text, the keyboard's place (the selection's moving corner, else the current cell) as the
+// focused one and the selection, and cells that may not become current as disabled. Fixed rows
+// head the columns and fixed columns the rows, so a reader says which column and row a cell
+// belongs to. Qt asks for it through the factory that TGridWidget installs; the widget tells of a
+// move of the keyboard's place with a focus event naming the cell, as Qt's own views do.
 
 #include <QAccessibleWidget>
 #include <QStringList>
 
 class TCustomGrid;
 class TGridWidget;
+
+// Whether the cell lies in the grid's selection.
+bool InSelection(const TCustomGrid& grid, int col, int row);
 
 class TGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:

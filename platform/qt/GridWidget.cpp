@@ -275,11 +275,7 @@ void TGridWidget::NoteSelection(TGridCoord cornerBefore, TGridCoord currentBefor
     // bridge passes a cell's own selection events on, as its selected state and the table's
     // selection-changed signal, so the reader hears what the step added or took away.
     if (hasFocus() && current == currentBefore && !(corner == cornerBefore)) {
-        const auto selected = [&](TGridCoord cell) {
-            return cell.X >= selection.Left && cell.X <= selection.Right && cell.Y >= selection.Top &&
-                   cell.Y <= selection.Bottom;
-        };
-        if (!selected(cornerBefore))
+        if (!InSelection(*grid_, cornerBefore.X, cornerBefore.Y))
             TellSelectedState(QAccessible::SelectionRemove, cornerBefore);
         TellSelectedState(QAccessible::SelectionAdd, corner);
     }

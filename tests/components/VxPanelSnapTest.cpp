@@ -2,6 +2,7 @@
 // arrow keys on the null window system: where the panel lands, what it says it snapped to, and the
 // guides it shows while a snap holds.
 
+#include "MouseMessages.h"
 #include "NullWindows.h"
 #include "VxPanel.h"
 
@@ -39,15 +40,7 @@ protected:
         area->Handle();
     }
 
-    void Send(unsigned code, int x, int y, unsigned keys = MK_LBUTTON)
-    {
-        TWMMouse message;
-        message.Msg = code;
-        message.Keys = keys;
-        message.XPos = static_cast<std::int16_t>(x);
-        message.YPos = static_cast<std::int16_t>(y);
-        panel->Dispatch(&message);
-    }
+    void Send(unsigned code, int x, int y, unsigned keys = MK_LBUTTON) { SendMouse(*panel, code, x, y, keys); }
     // Grabs the panel at a point of its own: in its middle a move, on an edge's band a resize.
     void Grab(int x, int y)
     {

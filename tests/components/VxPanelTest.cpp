@@ -6,6 +6,7 @@
 #include "VxPanel.h"
 
 #include "qt/AccessibilityEvents.h"
+#include "MouseMessages.h"
 #include "NullWindows.h"
 #include "RecordingDevice.h"
 #include "StdCtrls.h"
@@ -64,15 +65,7 @@ protected:
         events.push_back(what);
     }
 
-    void Send(unsigned code, int x, int y, unsigned keys = MK_LBUTTON)
-    {
-        TWMMouse message;
-        message.Msg = code;
-        message.Keys = keys;
-        message.XPos = static_cast<std::int16_t>(x);
-        message.YPos = static_cast<std::int16_t>(y);
-        panel->Dispatch(&message);
-    }
+    void Send(unsigned code, int x, int y, unsigned keys = MK_LBUTTON) { SendMouse(*panel, code, x, y, keys); }
     // The idle pointer move that picks the zone, then the press.
     void Grab(int x, int y)
     {
@@ -416,22 +409,11 @@ TEST(VxPanelBounds, EachStepOfACornerDragIsOneChangeOfBounds)
     panel.SetName("Pane");
     panel.SetBounds(100, 50, 60, 40);
     panel.Handle();
-    for (const unsigned code : {WM_MOUSEMOVE, WM_LBUTTONDOWN}) {
-        TWMMouse message;
-        message.Msg = code;
-        message.Keys = code == WM_LBUTTONDOWN ? MK_LBUTTON : 0;
-        message.XPos = 2;
-        message.YPos = 2;
-        panel.Dispatch(&message);
-    }
+    SendMouse(panel, WM_MOUSEMOVE, 2, 2, 0);
+    SendMouse(panel, WM_LBUTTONDOWN, 2, 2);
     ASSERT_EQ(panel.ResizeZone(), vxrzTopLeft);
     windows->ClearRequests();
-    TWMMouse step;
-    step.Msg = WM_MOUSEMOVE;
-    step.Keys = MK_LBUTTON;
-    step.XPos = -8;
-    step.YPos = -3;
-    panel.Dispatch(&step);
+    SendMouse(panel, WM_MOUSEMOVE, -8, -3);
     EXPECT_EQ((std::vector<int>{panel.Left(), panel.Top(), panel.Width(), panel.Height()}),
               (std::vector<int>{90, 45, 70, 45}));
     EXPECT_EQ(windows.Requests({"ApplyBounds"}), (Strings{"ApplyBounds Pane"}));
